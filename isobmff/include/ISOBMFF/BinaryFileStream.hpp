@@ -1,0 +1,33 @@
+#pragma once
+
+#include <ISOBMFF/BinaryStream.hpp>
+
+#include <memory>
+
+namespace ISOBMFF
+{
+    // A file named by a UTF-8 path, opened read-only. A file that cannot be opened still
+    // yields a stream; Read and Tell on it throw "Invalid file stream".
+    class BinaryFileStream : public BinaryStream
+    {
+    public:
+        explicit BinaryFileStream(const std::string& path);
+        BinaryFileStream(const BinaryFileStream&)            = delete;
+        BinaryFileStream& operator=(const BinaryFileStream&) = delete;
+        ~BinaryFileStream() override;
+
+        void     Read(uint8_t* destination, uint64_t count) override;
+        uint64_t Tell() const override;
+        uint64_t FileOffset() const override;
+        void     Seek(int64_t offset, SeekDirection direction) override;
+
+        using BinaryStream::Read;
+        using BinaryStream::Seek;
+
+        class IMPL;
+
+    private:
+        friend class StreamAccess;
+        std::unique_ptr<IMPL> impl;
+    };
+}
