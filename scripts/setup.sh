@@ -6,8 +6,20 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config git
+  # libraries
+  libssl-dev libsqlitecpp-dev libsqlite3-dev libspdlog-dev libfmt-dev libboost-dev
+  qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-5compat-dev qt6-svg-dev
+  qt6-l10n-tools qt6-tools-dev libqt6svg6-dev
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-dialogs qml6-module-qtquick-window qml6-module-qtquick-templates
+  qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtcore
+  qml6-module-qtmultimedia qml6-module-qt5compat-graphicaleffects qml6-module-qttest
+  # playback (GStreamer back end of Qt Multimedia)
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  # assets made at build time
+  fonts-roboto-unhinted python3-fonttools
   # tests and tools
-  googletest libgtest-dev ffmpeg openssl xvfb xauth
+  googletest libgtest-dev ffmpeg openssl xvfb xauth libgl1-mesa-dri libheif-examples
   clang libclang-rt-14-dev
 )
 
