@@ -1,0 +1,12 @@
+#include "ParseResults.hpp"
+
+namespace OFXParser
+{
+    void registerMetaTypes()
+    {
+        qRegisterMetaType<VerificationStatus>("OFXParser::VerificationStatus");
+        qRegisterMetaType<OnvifMetaData>("OFXParser::OnvifMetaData");
+        qRegisterMetaType<VideoData>("OFXParser::VideoData");
+        qRegisterMetaType<TimelineData>("OFXParser::TimelineData");
+    }
+}
