@@ -63,6 +63,9 @@ namespace ISOBMFF
         std::string ReadPascalString();
         std::string ReadString(uint64_t length);
 
+        // Nine big-endian 32-bit words, a b u c d v x y w, kept raw (36 bytes).
+        Matrix ReadMatrix();
+
         void Seek(int64_t offset);
     };
 
