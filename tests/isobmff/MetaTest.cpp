@@ -18,7 +18,7 @@ namespace
 
 TEST(Meta, ReadsTheFullBoxForm)
 {
-    const Bytes children = Concat({MakeBox("hdlr", Bytes(20)), MakeBox("abcd", {1})});
+    const Bytes children = Concat({MakeBox("xml ", Bytes(20)), MakeBox("abcd", {1})});
     auto        meta     = ParseMeta(MakeFullBox("meta", 1, 0x20, children));
     ASSERT_NE(meta, nullptr);
     EXPECT_EQ(meta->GetVersion(), 1);
@@ -28,12 +28,14 @@ TEST(Meta, ReadsTheFullBoxForm)
     ASSERT_EQ(meta->GetBoxes().size(), 2u);
     EXPECT_EQ(meta->GetBoxes()[1]->GetOffset(), 8u + 12 + 28);
     EXPECT_EQ(meta->ToString(),
-              "[ meta ]\n{\n    - Version: 1\n    - Flags:   0x00000020\n}\n{\n    [ hdlr ]\n    [ abcd ]\n}");
+              "[ meta ]\n{\n    - Version: 1\n    - Flags:   0x00000020\n}\n{\n    [ xml  ]\n    [ abcd ]\n}");
 }
 
 TEST(Meta, ReadsTheQuickTimeFormWithoutAVersionWord)
 {
-    const Bytes children = Concat({MakeBox("hdlr", Bytes(20)), MakeBox("keys")});
+    // A QuickTime handler: version word, pre-defined, type, three reserved words, empty name.
+    const Bytes handler  = Concat({Bytes(8), Text("mdta"), Bytes(12), Bytes{0}});
+    const Bytes children = Concat({MakeBox("hdlr", handler), MakeBox("keys")});
     auto        meta     = ParseMeta(MakeBox("meta", children));
     ASSERT_NE(meta, nullptr);
     EXPECT_EQ(meta->GetVersion(), 0);
@@ -62,7 +64,7 @@ TEST(Meta, ShortPayloadsFail)
 
 TEST(Meta, CopiesShareChildren)
 {
-    auto meta = ParseMeta(MakeFullBox("meta", 0, 0, MakeBox("hdlr", Bytes(20))));
+    auto meta = ParseMeta(MakeFullBox("meta", 0, 0, MakeBox("xml ", Bytes(20))));
     ISOBMFF::META copy(*meta);
     EXPECT_EQ(copy.GetBoxes(), meta->GetBoxes());
     EXPECT_EQ(copy.GetBoxSize(), meta->GetBoxSize());

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ParseResults.hpp"
+
+#include <QFutureWatcher>
+#include <QObject>
+
+namespace OFXParser
+{
+    // Front of the secured video parser: one cancellable background task per opened file, which
+    // parses the file, publishes its timeline and device description, and verifies it.
+    // Statuses arrive in order through verificationStateChanged, on this object's thread.
+    class VideoParser : public QObject
+    {
+        Q_OBJECT
+
+    public:
+        explicit VideoParser(QObject* parent = nullptr);
+        // Verifies against the given root certificate (PEM) instead of the built-in one.
+        explicit VideoParser(QByteArray rootCertificatePem, QObject* parent = nullptr);
+        ~VideoParser() override;
+
+        // Starts the task for a local file, after cancelling the previous one. An empty path
+        // cancels the previous task and reports kNotSigned, so no earlier verdict stays.
+        void parse(const QString& path);
+        // Cancels the running task and waits for it; nothing of it is emitted afterwards.
+        void cancel();
+
+    signals:
+        void verificationStateChanged(OFXParser::VerificationStatus state);
+        void videoDescription(OFXParser::OnvifMetaData onvifData, OFXParser::VideoData videoData);
+        void videoTimeline(OFXParser::TimelineData data);
+
+    private:
+        friend class ParseTask;
+
+        QByteArray                          rootCertificatePem;
+        QFutureWatcher<VerificationStatus>  watcher;
+        // Counts the tasks started; results of any task but the newest are dropped.
+        quint64 generation = 0;
+    };
+}
