@@ -12,7 +12,6 @@
 #include <QDebug>
 #include <QPromise>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace OFXParser
 {
@@ -172,8 +171,16 @@ namespace OFXParser
             emit verificationStateChanged(kNotSigned);
             return;
         }
-        const quint64 taskGeneration = generation;
-        watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), ParseTask(this, path, taskGeneration)));
+        // The watcher follows the future before the task can report anything, so statuses and
+        // the data signals (posted to this object as they happen) keep the task's order.
+        auto promise = std::make_shared<QPromise<VerificationStatus>>();
+        watcher.setFuture(promise->future());
+        QThreadPool::globalInstance()->start([promise, task = ParseTask(this, path, generation)] {
+            promise->start();
+            if (!promise->isCanceled())
+                task(*promise);
+            promise->finish();
+        });
     }
 
     void VideoParser::cancel()

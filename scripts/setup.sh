@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   # libraries
   libssl-dev libsqlitecpp-dev libsqlite3-dev libspdlog-dev libfmt-dev libboost-dev
-  qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-5compat-dev qt6-svg-dev
+  qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev qt6-multimedia-dev qt6-5compat-dev qt6-svg-dev
   qt6-l10n-tools qt6-tools-dev libqt6svg6-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-dialogs qml6-module-qtquick-window qml6-module-qtquick-templates

@@ -13,6 +13,23 @@
 #include <ISOBMFF/META.hpp>
 #include <ISOBMFF/URL.hpp>
 #include <ISOBMFF/URN.hpp>
+#include <ISOBMFF/CDSC.hpp>
+#include <ISOBMFF/COLR.hpp>
+#include <ISOBMFF/DIMG.hpp>
+#include <ISOBMFF/FRMA.hpp>
+#include <ISOBMFF/HVCC.hpp>
+#include <ISOBMFF/IINF.hpp>
+#include <ISOBMFF/ILOC.hpp>
+#include <ISOBMFF/INFE.hpp>
+#include <ISOBMFF/IPCO.hpp>
+#include <ISOBMFF/IPMA.hpp>
+#include <ISOBMFF/IREF.hpp>
+#include <ISOBMFF/IROT.hpp>
+#include <ISOBMFF/ISPE.hpp>
+#include <ISOBMFF/PITM.hpp>
+#include <ISOBMFF/PIXI.hpp>
+#include <ISOBMFF/SCHM.hpp>
+#include <ISOBMFF/THMB.hpp>
 
 namespace ISOBMFF
 {
@@ -47,6 +64,23 @@ namespace ISOBMFF
         factories["dref"] = Make<DREF>();
         factories["url "] = Make<URL>();
         factories["urn "] = Make<URN>();
+        factories["pitm"] = Make<PITM>();
+        factories["iinf"] = Make<IINF>();
+        factories["iloc"] = Make<ILOC>();
+        factories["iref"] = Make<IREF>();
+        factories["infe"] = Make<INFE>();
+        factories["irot"] = Make<IROT>();
+        factories["hvcC"] = Make<HVCC>();
+        factories["dimg"] = Make<DIMG>();
+        factories["thmb"] = Make<THMB>();
+        factories["cdsc"] = Make<CDSC>();
+        factories["colr"] = Make<COLR>();
+        factories["ispe"] = Make<ISPE>();
+        factories["ipma"] = Make<IPMA>();
+        factories["pixi"] = Make<PIXI>();
+        factories["ipco"] = Make<IPCO>();
+        factories["frma"] = Make<FRMA>();
+        factories["schm"] = Make<SCHM>();
         factories["stsd"] = Make<STSD>();
         factories["stss"] = Make<STSS>();
         factories["stts"] = Make<STTS>();

@@ -37,6 +37,7 @@ namespace ISOBMFF
               preferredStringType(other.preferredStringType),
               options(other.options),
               info(other.info),
+              itemReferenceVersion(other.itemReferenceVersion),
               interruptionCheck(other.interruptionCheck)
         {
             RegisterDefaultBoxes(factories);
@@ -47,6 +48,7 @@ namespace ISOBMFF
         StringType                            preferredStringType = StringType::NULLTerminated;
         uint64_t                              options             = 0;
         std::map<std::string, void*>          info;
+        std::optional<uint8_t>                itemReferenceVersion;
         std::function<void()>                 interruptionCheck;
     };
 
@@ -212,6 +214,16 @@ namespace ISOBMFF
     {
         auto found = impl->info.find(key);
         return found == impl->info.end() ? nullptr : found->second;
+    }
+
+    std::optional<uint8_t> Parser::GetItemReferenceVersion() const
+    {
+        return impl->itemReferenceVersion;
+    }
+
+    void Parser::SetItemReferenceVersion(std::optional<uint8_t> version)
+    {
+        impl->itemReferenceVersion = version;
     }
 
     void Parser::SetInterruptionCheck(std::function<void()> check)

@@ -12,4 +12,10 @@ namespace ISOBMFF::Limits
     // ones stay in the file (or the parsed buffer) and are read when GetData asks for them,
     // so memory does not grow with the size of a file's payloads.
     constexpr uint64_t maxInMemoryPayloadBytes = 1024 * 1024;
+
+    // Items and extents, counted together, that one item location box may declare. An extent
+    // whose fields are all absent takes no bytes, so the payload alone does not bound them;
+    // a box may also declare no more of them than its payload has bytes. Real files hold a
+    // few entries per image, a few thousand for the largest tiled images.
+    constexpr uint64_t maxItemLocationEntries = 1 << 18;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,11 @@ namespace ISOBMFF
 
         void        SetInfo(const std::string& key, void* value);
         const void* GetInfo(const std::string& key) const;
+
+        // The version of the item reference box whose children are being read: its reference
+        // boxes take the width of their item IDs from it. Empty outside such a box.
+        std::optional<uint8_t> GetItemReferenceVersion() const;
+        void                   SetItemReferenceVersion(std::optional<uint8_t> version);
 
         // Called before each box is read. A check that throws ends the parse with its
         // exception, so a long parse can be abandoned between boxes.

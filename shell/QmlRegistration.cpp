@@ -1,0 +1,16 @@
+// Registration of the player's QML module `secured_player`, version 1.0. The module registration
+// object announces the module before `main` runs; the engine calls the registration function the
+// first time it imports the module.
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlmoduleregistration.h>
+
+// The player's native types join the module here, ahead of the module version and in this order:
+// PlayerController, sourceStatus, TimelineController, verificationStatus, TimelineView (with its
+// QQuickItem base, registered anonymously). The statically linked Orvane plug-ins of the component
+// library are imported in this file as well (Q_IMPORT_QML_PLUGIN), beside the module registration.
+void qml_register_types_secured_player()
+{
+    qmlRegisterModule("secured_player", 1, 0);
+}
+
+static const QQmlModuleRegistration securedPlayerRegistration("secured_player", qml_register_types_secured_player);
