@@ -167,11 +167,15 @@ TEST(BoxModel, LargePayloadsStayInTheSourceUntilAsked)
 
 TEST(BoxModel, NestingDepthIsBounded)
 {
+    // depth "moov" headers, each holding the next; written at once, not box by box.
     auto nested = [](uint32_t depth) {
-        Bytes box = MakeBox("moov");
-        for (uint32_t i = 1; i < depth; ++i)
-            box = MakeBox("moov", box);
-        return Concat({MakeBox("free"), box});
+        Bytes file = MakeBox("free");
+        for (uint32_t level = 0; level < depth; ++level)
+        {
+            const Bytes header = Concat({BigEndian32(8 * (depth - level)), Text("moov")});
+            file.insert(file.end(), header.begin(), header.end());
+        }
+        return file;
     };
 
     Parser parser;
