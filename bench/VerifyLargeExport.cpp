@@ -15,17 +15,16 @@
 #include <ISOBMFF/Parser.hpp>
 #include <MakerBoxes.hpp>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFuture>
 #include <QPromise>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
-
-extern char** environ;
 
 namespace
 {
@@ -54,22 +53,36 @@ namespace
         int    status    = -1;
     };
 
-    // Runs argv as a child process and measures its wall time and peak resident memory.
-    Measure RunChild(std::vector<std::string> args)
+    // The peak resident memory of this process since it started, from the kernel's own count
+    // (rusage would also count what the parent held before the child's exec).
+    long PeakMemoryKiB()
     {
-        std::vector<char*> argv;
-        for (auto& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
+        std::ifstream status("/proc/self/status");
+        std::string   line;
+        while (std::getline(status, line))
+            if (line.rfind("VmHWM:", 0) == 0)
+                return std::stol(line.substr(6));
+        return 0;
+    }
 
+    // Runs a command and measures its wall time; a child that prints a number reports its peak
+    // memory with it.
+    Measure RunChild(const std::vector<std::string>& args)
+    {
+        std::string command;
+        for (const auto& arg : args)
+            command += "'" + arg + "' ";
         const auto start = Clock::now();
-        pid_t      pid   = 0;
-        if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        FILE*      pipe  = popen(command.c_str(), "r");
+        if (!pipe)
             return {};
-        int           status = 0;
-        struct rusage usage  = {};
-        wait4(pid, &status, 0, &usage);
-        return {std::chrono::duration<double>(Clock::now() - start).count(), usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        Measure measure;
+        if (std::fscanf(pipe, "%ld", &measure.maxRssKiB) != 1)
+            measure.maxRssKiB = 0;
+        const int status = pclose(pipe);
+        measure.seconds  = std::chrono::duration<double>(Clock::now() - start).count();
+        measure.status   = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return measure;
     }
 
     Measure Best(const std::vector<std::string>& args, int repeats = 3)
@@ -116,9 +129,12 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "verify")
     {
-        QFile rootFile(argv[3]);
+        QCoreApplication app(argc, argv);
+        QFile            rootFile(argv[3]);
         rootFile.open(QIODevice::ReadOnly);
-        return Verify(QString::fromLocal8Bit(argv[2]), rootFile.readAll()) == OFXParser::kVerified ? 0 : 1;
+        const bool verified = Verify(QString::fromLocal8Bit(argv[2]), rootFile.readAll()) == OFXParser::kVerified;
+        std::printf("%ld\n", PeakMemoryKiB());
+        return verified ? 0 : 1;
     }
 
     TestSupport::TempDir                 dir;
@@ -132,7 +148,7 @@ int main(int argc, char** argv)
     {
         const std::string path    = MakeExport(dir, root, mebibytes);
         const Measure     openssl = Best({"openssl", "dgst", "-sha256", "-out", "/dev/null", path});
-        const Measure     verify  = Best({"/proc/self/exe", "verify", path, rootPem});
+        const Measure     verify  = Best({std::filesystem::read_symlink("/proc/self/exe").string(), "verify", path, rootPem});
         const double      ratio   = verify.seconds / openssl.seconds;
         std::printf("%5llu MiB: verify %.3f s (%s), openssl dgst %.3f s, ratio %.2f; verifier peak memory %.1f MiB\n",
                     static_cast<unsigned long long>(mebibytes), verify.seconds, verify.status == 0 ? "verified" : "NOT VERIFIED",
