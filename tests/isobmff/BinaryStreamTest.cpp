@@ -2,6 +2,7 @@
 #include <ISOBMFF/BinaryFileStream.hpp>
 #include <ISOBMFF/WideString.hpp>
 
+#include "BoxTesting.hpp"
 #include "TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -12,27 +13,12 @@
 using ISOBMFF::BinaryDataStream;
 using ISOBMFF::BinaryFileStream;
 using Direction = ISOBMFF::BinaryStream::SeekDirection;
+using TestSupport::ErrorOf;
+using TestSupport::invalidSeek;
+using TestSupport::notEnoughData;
 
 namespace
 {
-    // Runs the call and returns the message it threw, or "" when it did not throw.
-    template <typename F>
-    std::string ErrorOf(F&& call)
-    {
-        try
-        {
-            call();
-        }
-        catch (const std::runtime_error& e)
-        {
-            return e.what();
-        }
-        return "";
-    }
-
-    const std::string notEnoughData = "Invalid read - Not enough data available";
-    const std::string invalidSeek   = "Invalid seek offset";
-
     BinaryDataStream Over(std::vector<uint8_t> bytes, uint64_t fileOffset = 0)
     {
         return BinaryDataStream(bytes, fileOffset);

@@ -1,6 +1,7 @@
 #include <ISOBMFF/ISOBMFF.hpp>
 
 #include "BoxBytes.hpp"
+#include "BoxTesting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,6 @@ using ISOBMFF::Parser;
 
 namespace
 {
-    std::string ErrorOfParse(Parser& parser, const Bytes& bytes)
-    {
-        try
-        {
-            parser.Parse(bytes);
-        }
-        catch (const std::runtime_error& e)
-        {
-            return e.what();
-        }
-        return "";
-    }
-
     // A container payload read on its own, as a parent box's reader hands it over.
     std::shared_ptr<ISOBMFF::ContainerBox> ReadContainer(const Bytes& payload, Parser& parser)
     {
@@ -180,9 +168,9 @@ TEST(BoxModel, NestingDepthIsBounded)
 
     Parser parser;
     EXPECT_NO_THROW(parser.Parse(nested(ISOBMFF::Limits::maxNestingDepth)));
-    EXPECT_EQ(ErrorOfParse(parser, nested(ISOBMFF::Limits::maxNestingDepth + 1)), "Boxes are nested too deeply");
+    EXPECT_EQ(ParseError(parser, nested(ISOBMFF::Limits::maxNestingDepth + 1)), "Boxes are nested too deeply");
     // Far deeper than any stack would survive unbounded.
-    EXPECT_EQ(ErrorOfParse(parser, nested(100000)), "Boxes are nested too deeply");
+    EXPECT_EQ(ParseError(parser, nested(100000)), "Boxes are nested too deeply");
 }
 
 TEST(BoxModel, DescriptionsOfSingleBoxes)

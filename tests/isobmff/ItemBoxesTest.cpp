@@ -1,6 +1,7 @@
 #include <ISOBMFF/ISOBMFF.hpp>
 
 #include "BoxBytes.hpp"
+#include "BoxTesting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +14,6 @@ using namespace TestSupport;
 
 namespace
 {
-    const std::string notEnoughData = "Invalid read - Not enough data available";
-
-    template <typename F>
-    std::string ErrorOf(F&& call)
-    {
-        try
-        {
-            call();
-        }
-        catch (const std::runtime_error& e)
-        {
-            return e.what();
-        }
-        return "";
-    }
-
     Bytes BigEndian16(uint16_t value)
     {
         return {uint8_t(value >> 8), uint8_t(value)};
@@ -37,29 +22,6 @@ namespace
     Bytes FullHeader(uint8_t version, uint32_t flags = 0)
     {
         return BigEndian32(uint32_t(version) << 24 | flags);
-    }
-
-    // Reads a payload into a new box of the class, as a parent's container reader would.
-    template <typename T>
-    std::shared_ptr<T> Read(const Bytes& payload, Parser& parser)
-    {
-        auto             box = std::make_shared<T>();
-        BinaryDataStream stream(payload);
-        box->ReadData(parser, stream);
-        return box;
-    }
-
-    template <typename T>
-    std::shared_ptr<T> Read(const Bytes& payload)
-    {
-        Parser parser;
-        return Read<T>(payload, parser);
-    }
-
-    template <typename T>
-    std::string ErrorOfRead(const Bytes& payload)
-    {
-        return ErrorOf([&] { Read<T>(payload); });
     }
 
     // Parses a file of a "free" box followed by the given box and returns that box, made by
@@ -121,7 +83,7 @@ TEST(ILOC, ReadsEachVersionsItemAndExtentLayout)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        auto box = Read<ILOC>(ItemLocations(c.version, c.sizes, c.moreSizes, 1, c.item));
+        auto box = ReadPayload<ILOC>(ItemLocations(c.version, c.sizes, c.moreSizes, 1, c.item));
         EXPECT_EQ(box->GetVersion(), c.version);
         EXPECT_EQ(box->GetOffsetSize(), c.sizes >> 4);
         EXPECT_EQ(box->GetLengthSize(), c.sizes & 0x0F);
@@ -183,12 +145,12 @@ TEST(ILOC, LooksUpTheFirstItemOfAnIDAndKeepsItemsReadBeforeAFailure)
     const Bytes item1  = Concat({BigEndian16(1), BigEndian16(0), BigEndian16(1), BigEndian32(10), BigEndian32(20)});
     const Bytes item1b = Concat({BigEndian16(1), BigEndian16(0), BigEndian16(1), BigEndian32(30), BigEndian32(40)});
 
-    auto box = Read<ILOC>(ItemLocations(0, 0x44, 0x00, 2, Concat({item1, item1b})));
+    auto box = ReadPayload<ILOC>(ItemLocations(0, 0x44, 0x00, 2, Concat({item1, item1b})));
     ASSERT_EQ(box->GetItems().size(), 2u);
     EXPECT_EQ(box->GetItem(1), box->GetItems()[0]);
     EXPECT_EQ(box->GetItem(2), nullptr);
 
-    EXPECT_TRUE(Read<ILOC>(ItemLocations(0, 0x44, 0x00, 0, {}))->GetItems().empty());
+    EXPECT_TRUE(ReadPayload<ILOC>(ItemLocations(0, 0x44, 0x00, 0, {}))->GetItems().empty());
 
     // The third item's extent ends early.
     Parser           parser;
@@ -206,10 +168,10 @@ TEST(ILOC, DeclaredItemsAndExtentsAreBoundedByThePayloadAndTheLimit)
     Bytes fourGreedyItems;
     for (uint16_t id = 1; id <= 4; ++id)
         fourGreedyItems = Concat({fourGreedyItems, BigEndian16(id), BigEndian16(0), BigEndian16(0xFFFF)});
-    EXPECT_EQ(ErrorOfRead<ILOC>(ItemLocations(0, 0x00, 0x00, 4, fourGreedyItems)), "Too many item locations");
+    EXPECT_EQ(ReadError<ILOC>(ItemLocations(0, 0x00, 0x00, 4, fourGreedyItems)), "Too many item locations");
 
     // Within the payload's bytes such extents are read, all 0.
-    auto modest = Read<ILOC>(ItemLocations(0, 0x00, 0x00, 1, Concat({BigEndian16(1), BigEndian16(0), BigEndian16(2)})));
+    auto modest = ReadPayload<ILOC>(ItemLocations(0, 0x00, 0x00, 1, Concat({BigEndian16(1), BigEndian16(0), BigEndian16(2)})));
     ASSERT_EQ(modest->GetItems().size(), 1u);
     ASSERT_EQ(modest->GetItems()[0]->GetExtents().size(), 2u);
     EXPECT_EQ(modest->GetItems()[0]->GetExtents()[1]->GetLength(), 0u);
@@ -217,20 +179,20 @@ TEST(ILOC, DeclaredItemsAndExtentsAreBoundedByThePayloadAndTheLimit)
     // A payload large enough to hold them still may not pass the named limit: four such
     // items and their extents fill it exactly, five go past it.
     const Bytes padding(Limits::maxItemLocationEntries + 1024, 0);
-    auto        atLimit = Read<ILOC>(Concat({ItemLocations(0, 0x00, 0x00, 4, fourGreedyItems), padding}));
+    auto        atLimit = ReadPayload<ILOC>(Concat({ItemLocations(0, 0x00, 0x00, 4, fourGreedyItems), padding}));
     EXPECT_EQ(atLimit->GetItems().size() * (1 + 0xFFFF), Limits::maxItemLocationEntries);
     const Bytes fiveGreedyItems = Concat({fourGreedyItems, BigEndian16(5), BigEndian16(0), BigEndian16(0xFFFF)});
-    EXPECT_EQ(ErrorOfRead<ILOC>(Concat({ItemLocations(0, 0x00, 0x00, 5, fiveGreedyItems), padding})), "Too many item locations");
+    EXPECT_EQ(ReadError<ILOC>(Concat({ItemLocations(0, 0x00, 0x00, 5, fiveGreedyItems), padding})), "Too many item locations");
 
     // Counts of records that take bytes are checked against the bytes left before any is made.
-    EXPECT_EQ(ErrorOfRead<ILOC>(ItemLocations(2, 0x44, 0x00, 0xFFFFFFFF, Bytes(64, 0))), notEnoughData);
-    EXPECT_EQ(ErrorOfRead<ILOC>(ItemLocations(0, 0x44, 0x00, 1, Concat({BigEndian16(1), BigEndian16(0), BigEndian16(0xFFFF), Bytes(16, 0)}))),
+    EXPECT_EQ(ReadError<ILOC>(ItemLocations(2, 0x44, 0x00, 0xFFFFFFFF, Bytes(64, 0))), notEnoughData);
+    EXPECT_EQ(ReadError<ILOC>(ItemLocations(0, 0x44, 0x00, 1, Concat({BigEndian16(1), BigEndian16(0), BigEndian16(0xFFFF), Bytes(16, 0)}))),
               notEnoughData);
 }
 
 TEST(PIXI, ReadsChannelsAndShowsNoVersionOrFlags)
 {
-    auto box = Read<PIXI>(Concat({FullHeader(1, 1), {3, 8, 8, 8, 0xEE}}));
+    auto box = ReadPayload<PIXI>(Concat({FullHeader(1, 1), {3, 8, 8, 8, 0xEE}}));
     EXPECT_EQ(box->GetVersion(), 1u);
     EXPECT_EQ(box->ToString(),
               "[ pixi ]\n"
@@ -251,7 +213,7 @@ TEST(PIXI, ReadsChannelsAndShowsNoVersionOrFlags)
               "        - Bits per channel: 8\n"
               "    }\n"
               "}");
-    EXPECT_EQ(Read<PIXI>(Concat({FullHeader(0), {0}}))->ToString(), "[ pixi ]\n{\n    - Channels: 0\n}");
+    EXPECT_EQ(ReadPayload<PIXI>(Concat({FullHeader(0), {0}}))->ToString(), "[ pixi ]\n{\n    - Channels: 0\n}");
 }
 
 TEST(PIXI, AppendsToItsChannelsAndKeepsThoseReadBeforeAFailure)
@@ -268,11 +230,11 @@ TEST(PIXI, AppendsToItsChannelsAndKeepsThoseReadBeforeAFailure)
 
 TEST(PITM, ItemIDWidthFollowsTheVersion)
 {
-    EXPECT_EQ(Read<PITM>(Concat({FullHeader(0), BigEndian16(5), {0xFF}}))->GetItemID(), 5u);
-    EXPECT_EQ(Read<PITM>(Concat({FullHeader(1), BigEndian32(70000)}))->GetItemID(), 70000u);
-    EXPECT_EQ(Read<PITM>(Concat({FullHeader(2), BigEndian32(5)}))->GetItemID(), 5u);
-    EXPECT_EQ(ErrorOfRead<PITM>(Concat({FullHeader(1), BigEndian16(5)})), notEnoughData);
-    EXPECT_EQ(Read<PITM>(Concat({FullHeader(0), BigEndian16(5)}))->ToString(),
+    EXPECT_EQ(ReadPayload<PITM>(Concat({FullHeader(0), BigEndian16(5), {0xFF}}))->GetItemID(), 5u);
+    EXPECT_EQ(ReadPayload<PITM>(Concat({FullHeader(1), BigEndian32(70000)}))->GetItemID(), 70000u);
+    EXPECT_EQ(ReadPayload<PITM>(Concat({FullHeader(2), BigEndian32(5)}))->GetItemID(), 5u);
+    EXPECT_EQ(ReadError<PITM>(Concat({FullHeader(1), BigEndian16(5)})), notEnoughData);
+    EXPECT_EQ(ReadPayload<PITM>(Concat({FullHeader(0), BigEndian16(5)}))->ToString(),
               "[ pitm ]\n{\n    - Version: 0\n    - Flags:   0x00000000\n    - Item ID: 5\n}");
 }
 
@@ -311,7 +273,7 @@ TEST(INFE, ReadsEachVersionsLayout)
         SCOPED_TRACE(c.name);
         Parser parser;
         parser.SetPreferredStringType(c.strings);
-        auto box = Read<INFE>(c.payload, parser);
+        auto box = ReadPayload<INFE>(c.payload, parser);
         EXPECT_EQ(box->GetItemID(), c.itemID);
         EXPECT_EQ(box->GetItemProtectionIndex(), c.protection);
         EXPECT_EQ(box->GetItemType(), c.type);
@@ -322,12 +284,12 @@ TEST(INFE, ReadsEachVersionsLayout)
     }
 
     // Versions 0 and 1 need all three strings.
-    EXPECT_EQ(ErrorOfRead<INFE>(Concat({FullHeader(1), BigEndian16(7), BigEndian16(0), Text("pic"), {0}, Text("image/png"), {0}})), notEnoughData);
+    EXPECT_EQ(ReadError<INFE>(Concat({FullHeader(1), BigEndian16(7), BigEndian16(0), Text("pic"), {0}, Text("image/png"), {0}})), notEnoughData);
 }
 
 TEST(INFE, DescribesAllNinePropertiesInEveryVersion)
 {
-    auto box = Read<INFE>(Concat({FullHeader(2), BigEndian16(1), BigEndian16(0), Text("hvc1"), {0}}));
+    auto box = ReadPayload<INFE>(Concat({FullHeader(2), BigEndian16(1), BigEndian16(0), Text("hvc1"), {0}}));
     EXPECT_EQ(box->ToString(),
               "[ infe ]\n"
               "{\n"
@@ -362,7 +324,7 @@ TEST(IINF, HoldsTheItemInformationEntriesPresentWhateverTheCountSays)
     EXPECT_EQ(box->GetOffset(), 8u);
 
     // Version 1 counts with 32 bits; boxes that are not entries and empty pointers are dropped.
-    auto wide = Read<IINF>(Concat({FullHeader(1), BigEndian32(0), entry(5, "hvc1")}));
+    auto wide = ReadPayload<IINF>(Concat({FullHeader(1), BigEndian32(0), entry(5, "hvc1")}));
     ASSERT_EQ(wide->GetEntries().size(), 1u);
     wide->AddBox(std::make_shared<Box>("free"));
     wide->AddBox(nullptr);
@@ -483,7 +445,7 @@ TEST(IPMA, WidthsFollowTheVersionAndFlagsBit0)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        auto box = Read<IPMA>(Concat({FullHeader(c.version, c.flags), BigEndian32(1), c.entry, {0xEE}}));
+        auto box = ReadPayload<IPMA>(Concat({FullHeader(c.version, c.flags), BigEndian32(1), c.entry, {0xEE}}));
         ASSERT_EQ(box->GetEntries().size(), 1u);
         auto entry = box->GetEntry(c.itemID);
         ASSERT_NE(entry, nullptr);
@@ -528,14 +490,14 @@ TEST(IPMA, DescribesEntriesAndAssociationsWithoutVersionOrFlags)
               "        - Associations: 0\n"
               "    }\n"
               "}");
-    EXPECT_EQ(Read<IPMA>(Concat({FullHeader(0), BigEndian32(0)}))->ToString(), "[ ipma ]\n{\n    - Entries: 0\n}");
+    EXPECT_EQ(ReadPayload<IPMA>(Concat({FullHeader(0), BigEndian32(0)}))->ToString(), "[ ipma ]\n{\n    - Entries: 0\n}");
 }
 
 TEST(IPMA, CountsBeyondThePayloadFailAndEmptyPointersAreIgnored)
 {
-    EXPECT_EQ(ErrorOfRead<IPMA>(Concat({FullHeader(0), BigEndian32(2), BigEndian16(1), {0}})), notEnoughData);
-    EXPECT_EQ(ErrorOfRead<IPMA>(Concat({FullHeader(0), BigEndian32(0xFFFFFFFF), BigEndian16(1), {0}})), notEnoughData);
-    EXPECT_EQ(ErrorOfRead<IPMA>(Concat({FullHeader(0, 1), BigEndian32(1), BigEndian16(1), {2, 0x80, 0x01, 0x80}})), notEnoughData);
+    EXPECT_EQ(ReadError<IPMA>(Concat({FullHeader(0), BigEndian32(2), BigEndian16(1), {0}})), notEnoughData);
+    EXPECT_EQ(ReadError<IPMA>(Concat({FullHeader(0), BigEndian32(0xFFFFFFFF), BigEndian16(1), {0}})), notEnoughData);
+    EXPECT_EQ(ReadError<IPMA>(Concat({FullHeader(0, 1), BigEndian32(1), BigEndian16(1), {2, 0x80, 0x01, 0x80}})), notEnoughData);
 
     // Lookups and descriptions walk the lists, so an empty pointer must never get in.
     IPMA box;
@@ -585,22 +547,22 @@ TEST(IPCO, ResolvesAssociationsToItsChildrenCountedFromOne)
 
 TEST(ImageProperties, ReadTheirFieldsAndDescribeThem)
 {
-    auto size = Read<ISPE>(Concat({FullHeader(0), BigEndian32(640), BigEndian32(480), {1, 2}}));
+    auto size = ReadPayload<ISPE>(Concat({FullHeader(0), BigEndian32(640), BigEndian32(480), {1, 2}}));
     EXPECT_EQ(size->GetDisplayWidth(), 640u);
     EXPECT_EQ(size->GetDisplayHeight(), 480u);
     EXPECT_EQ(size->ToString(),
               "[ ispe ]\n{\n    - Version:        0\n    - Flags:          0x00000000\n    - Display width:  640\n    - Display height: 480\n}");
-    EXPECT_EQ(ErrorOfRead<ISPE>(Concat({FullHeader(0), BigEndian32(640)})), notEnoughData);
+    EXPECT_EQ(ReadError<ISPE>(Concat({FullHeader(0), BigEndian32(640)})), notEnoughData);
 
-    EXPECT_EQ(Read<IROT>({0xFF})->GetAngle(), 3u);
-    EXPECT_EQ(Read<IROT>({0x04})->GetAngle(), 0u);
-    EXPECT_EQ(Read<IROT>({0x01})->ToString(), "[ irot ]\n{\n    - Angle: 1\n}");
-    EXPECT_EQ(ErrorOfRead<IROT>({}), notEnoughData);
+    EXPECT_EQ(ReadPayload<IROT>({0xFF})->GetAngle(), 3u);
+    EXPECT_EQ(ReadPayload<IROT>({0x04})->GetAngle(), 0u);
+    EXPECT_EQ(ReadPayload<IROT>({0x01})->ToString(), "[ irot ]\n{\n    - Angle: 1\n}");
+    EXPECT_EQ(ReadError<IROT>({}), notEnoughData);
 }
 
 TEST(COLR, ReadsByColourType)
 {
-    auto nclx = Read<COLR>(Concat({Text("nclx"), {0, 1, 0, 1, 0, 1, 0x80, 0xEE}}));
+    auto nclx = ReadPayload<COLR>(Concat({Text("nclx"), {0, 1, 0, 1, 0, 1, 0x80, 0xEE}}));
     EXPECT_EQ(nclx->GetColourPrimaries(), 1u);
     EXPECT_EQ(nclx->GetTransferCharacteristics(), 1u);
     EXPECT_EQ(nclx->GetMatrixCoefficients(), 1u);
@@ -614,21 +576,21 @@ TEST(COLR, ReadsByColourType)
               "    - Matrix coefficients:      1\n"
               "    - Full range flag:          yes\n"
               "}");
-    EXPECT_EQ(ErrorOfRead<COLR>(Concat({Text("nclx"), {0, 1, 0, 1, 0, 1}})), notEnoughData);
+    EXPECT_EQ(ReadError<COLR>(Concat({Text("nclx"), {0, 1, 0, 1, 0, 1}})), notEnoughData);
 
-    auto prof = Read<COLR>(Concat({Text("prof"), {0x00, 0x0A, 0xFF}}));
+    auto prof = ReadPayload<COLR>(Concat({Text("prof"), {0x00, 0x0A, 0xFF}}));
     EXPECT_EQ(prof->GetICCProfile(), (Bytes{0x00, 0x0A, 0xFF}));
     EXPECT_TRUE(prof->GetData().empty());
     EXPECT_EQ(prof->ToString(), "[ colr ]\n{\n    - Colour type: prof\n    - ICC profile: 00 0A FF\n}");
-    EXPECT_EQ(Read<COLR>(Text("rICC"))->ToString(), "[ colr ]\n{\n    - Colour type: rICC\n    - ICC profile: \n}");
+    EXPECT_EQ(ReadPayload<COLR>(Text("rICC"))->ToString(), "[ colr ]\n{\n    - Colour type: rICC\n    - ICC profile: \n}");
 
     // Unrecognised types, nclx in capitals among them, keep the rest as raw data.
-    auto other = Read<COLR>(Concat({Text("NCLX"), {0, 1, 0, 1, 0, 1, 0x80}}));
+    auto other = ReadPayload<COLR>(Concat({Text("NCLX"), {0, 1, 0, 1, 0, 1, 0x80}}));
     EXPECT_EQ(other->GetData(), (Bytes{0, 1, 0, 1, 0, 1, 0x80}));
     EXPECT_FALSE(other->GetFullRangeFlag());
     EXPECT_TRUE(other->GetICCProfile().empty());
     EXPECT_EQ(other->ToString(), "[ colr ]\n{\n    - Colour type: NCLX\n}");
-    EXPECT_EQ(ErrorOfRead<COLR>(Text("prf")), notEnoughData);
+    EXPECT_EQ(ReadError<COLR>(Text("prf")), notEnoughData);
 }
 
 namespace
@@ -646,7 +608,7 @@ namespace
 
 TEST(HVCC, ReadsTheRecordsBitFields)
 {
-    auto box = Read<HVCC>(HevcConfiguration(3, Concat({vpsArray, spsArray})));
+    auto box = ReadPayload<HVCC>(HevcConfiguration(3, Concat({vpsArray, spsArray})));
     EXPECT_EQ(box->GetConfigurationVersion(), 1u);
     EXPECT_EQ(box->GetGeneralProfileSpace(), 1u);
     EXPECT_EQ(box->GetGeneralTierFlag(), 1u);
@@ -676,7 +638,7 @@ TEST(HVCC, ReadsTheRecordsBitFields)
     EXPECT_EQ(arrays[1]->GetNALUnitType(), 33u);
     EXPECT_TRUE(arrays[1]->GetNALUnits()[0]->GetData().empty());
 
-    EXPECT_TRUE(Read<HVCC>(HevcConfiguration(0, vpsArray))->GetArrays().empty());
+    EXPECT_TRUE(ReadPayload<HVCC>(HevcConfiguration(0, vpsArray))->GetArrays().empty());
 }
 
 TEST(HVCC, DescribesTheRecordThenItsArraysAndNALUnits)
@@ -725,13 +687,13 @@ TEST(HVCC, DescribesTheRecordThenItsArraysAndNALUnits)
 
 TEST(HVCC, ShortRecordsArraysAndNALUnitsFail)
 {
-    EXPECT_EQ(ErrorOfRead<HVCC>(Bytes(22, 0)), notEnoughData);
+    EXPECT_EQ(ReadError<HVCC>(Bytes(22, 0)), notEnoughData);
     // Two NAL units announced, one present.
-    EXPECT_EQ(ErrorOfRead<HVCC>(HevcConfiguration(1, {0xA0, 0x00, 0x02, 0x00, 0x01, 0x40})), notEnoughData);
+    EXPECT_EQ(ReadError<HVCC>(HevcConfiguration(1, {0xA0, 0x00, 0x02, 0x00, 0x01, 0x40})), notEnoughData);
     // A NAL unit longer than the bytes left.
-    EXPECT_EQ(ErrorOfRead<HVCC>(HevcConfiguration(1, {0xA0, 0x00, 0x01, 0x00, 0x03, 0x40, 0x01})), notEnoughData);
+    EXPECT_EQ(ReadError<HVCC>(HevcConfiguration(1, {0xA0, 0x00, 0x01, 0x00, 0x03, 0x40, 0x01})), notEnoughData);
     // A NAL unit count far beyond the payload is refused before the list is made.
-    EXPECT_EQ(ErrorOfRead<HVCC>(HevcConfiguration(1, {0xA0, 0xFF, 0xFF})), notEnoughData);
+    EXPECT_EQ(ReadError<HVCC>(HevcConfiguration(1, {0xA0, 0xFF, 0xFF})), notEnoughData);
 }
 
 TEST(SCHM, ReadsTheURIOnlyWhenFlagsBit0IsSet)
@@ -758,16 +720,16 @@ TEST(SCHM, ReadsTheURIOnlyWhenFlagsBit0IsSet)
         parser.SetPreferredStringType(c.strings);
         const Bytes payload = Concat({FullHeader(0, c.flags), Text("cenc"), BigEndian32(65536), c.rest});
         EXPECT_EQ(ErrorOf([&] {
-                      auto box = Read<SCHM>(payload, parser);
+                      auto box = ReadPayload<SCHM>(payload, parser);
                       EXPECT_EQ(box->GetSchemeType(), "cenc");
                       EXPECT_EQ(box->GetSchemeVersion(), 65536u);
                       EXPECT_EQ(box->GetSchemeURI(), c.uri);
                   }),
                   c.error);
     }
-    EXPECT_EQ(ErrorOfRead<SCHM>(Concat({FullHeader(0), Text("cenc"), {0, 1, 0}})), notEnoughData);
+    EXPECT_EQ(ReadError<SCHM>(Concat({FullHeader(0), Text("cenc"), {0, 1, 0}})), notEnoughData);
 
-    EXPECT_EQ(Read<SCHM>(Concat({FullHeader(0), Text("cenc"), BigEndian32(65536)}))->ToString(),
+    EXPECT_EQ(ReadPayload<SCHM>(Concat({FullHeader(0), Text("cenc"), BigEndian32(65536)}))->ToString(),
               "[ schm ]\n"
               "{\n"
               "    - Version:        0\n"
@@ -786,7 +748,7 @@ TEST(FRMA, KeepsTheFirstFourBytesAsTheDataFormat)
     EXPECT_EQ(box->GetDataFormat(), "avc1");
     EXPECT_TRUE(box->GetData().empty());
     EXPECT_EQ(box->ToString(), "[ frma ]\n{\n    - Data format: avc1\n}");
-    EXPECT_EQ(ErrorOfRead<FRMA>(Text("avc")), notEnoughData);
+    EXPECT_EQ(ReadError<FRMA>(Text("avc")), notEnoughData);
 }
 
 TEST(ItemBoxes, TheParserMakesEachBoxFromItsType)
@@ -823,7 +785,7 @@ TEST(ItemBoxes, TheParserMakesEachBoxFromItsType)
 
 TEST(ItemBoxes, CopiesShareTheirRecordsAndSwapExchangesEveryLayer)
 {
-    auto original = Read<ILOC>(ItemLocations(1, 0x44, 0x00, 1, Concat({BigEndian16(1), BigEndian16(0), BigEndian16(0), BigEndian16(0)})));
+    auto original = ReadPayload<ILOC>(ItemLocations(1, 0x44, 0x00, 1, Concat({BigEndian16(1), BigEndian16(0), BigEndian16(0), BigEndian16(0)})));
     ILOC copy(*original);
     EXPECT_EQ(copy.GetItems(), original->GetItems());
     copy.AddItem(std::make_shared<ILOC::Item>());

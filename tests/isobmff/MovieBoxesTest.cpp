@@ -13,6 +13,7 @@
 #include <ISOBMFF/TKHD.hpp>
 
 #include "BoxBytes.hpp"
+#include "BoxTesting.hpp"
 #include "MediaFiles.hpp"
 #include "TempDir.hpp"
 
@@ -28,22 +29,6 @@ using StringType = Parser::StringType;
 
 namespace
 {
-    const std::string notEnoughData = "Invalid read - Not enough data available";
-
-    template <typename F>
-    std::string ErrorOf(F&& call)
-    {
-        try
-        {
-            call();
-        }
-        catch (const std::runtime_error& e)
-        {
-            return e.what();
-        }
-        return "";
-    }
-
     Bytes FullHeader(uint8_t version, uint32_t flags = 0)
     {
         return BigEndian32(uint32_t(version) << 24 | flags);
@@ -65,29 +50,6 @@ namespace
     }
 
     const std::string identityText = "{ a = 65536, b = 0, u = 0, c = 0, d = 65536, v = 0, x = 0, y = 0, w = 1073741824 }";
-
-    // Reads a box of class T from its payload, as the container reader hands it over.
-    template <typename T>
-    std::shared_ptr<T> ReadPayload(const Bytes& payload, Parser& parser)
-    {
-        auto              box = std::make_shared<T>();
-        BinaryDataStream  stream(payload);
-        box->ReadData(parser, stream);
-        return box;
-    }
-
-    template <typename T>
-    std::shared_ptr<T> ReadPayload(const Bytes& payload)
-    {
-        Parser parser;
-        return ReadPayload<T>(payload, parser);
-    }
-
-    template <typename T>
-    std::string ReadError(const Bytes& payload)
-    {
-        return ErrorOf([&] { ReadPayload<T>(payload); });
-    }
 
     // Follows a path of first children by type; null when a step is missing.
     std::shared_ptr<Box> Walk(std::shared_ptr<Box> from, std::initializer_list<const char*> path)

@@ -1,28 +1,13 @@
 #include <ISOBMFF/ISOBMFF.hpp>
 
 #include "BoxBytes.hpp"
+#include "BoxTesting.hpp"
 #include "TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 using namespace TestSupport;
 using ISOBMFF::Parser;
-
-namespace
-{
-    std::string ErrorOfParse(Parser& parser, const Bytes& bytes)
-    {
-        try
-        {
-            parser.Parse(bytes);
-        }
-        catch (const std::runtime_error& e)
-        {
-            return e.what();
-        }
-        return "";
-    }
-}
 
 TEST(Parser, AcceptsOnlyKnownFirstBoxes)
 {
@@ -46,7 +31,7 @@ TEST(Parser, AcceptsOnlyKnownFirstBoxes)
     for (const Case& c : cases)
     {
         Parser parser;
-        EXPECT_EQ(ErrorOfParse(parser, c.file), c.error);
+        EXPECT_EQ(ParseError(parser, c.file), c.error);
     }
 }
 
@@ -58,12 +43,12 @@ TEST(Parser, AFailedParseKeepsThePreviousRoot)
     auto first = parser.GetFile();
     ASSERT_NE(first, nullptr);
 
-    ErrorOfParse(parser, {});
-    ErrorOfParse(parser, MakeBox("meta"));
+    ParseError(parser, {});
+    ParseError(parser, MakeBox("meta"));
     EXPECT_EQ(parser.GetFile(), first);
 
     // A failure inside the boxes has already replaced the root with what was complete.
-    EXPECT_EQ(ErrorOfParse(parser, Concat({MakeBox("free"), MakeBox("skip"), Bytes{0, 0, 0, 99}})), "Invalid read - Not enough data available");
+    EXPECT_EQ(ParseError(parser, Concat({MakeBox("free"), MakeBox("skip"), Bytes{0, 0, 0, 99}})), "Invalid read - Not enough data available");
     ASSERT_NE(parser.GetFile(), first);
     EXPECT_EQ(parser.GetFile()->GetBoxes().size(), 2u);
 }
@@ -179,6 +164,6 @@ TEST(Parser, InterruptionCheckStopsAParseBetweenBoxes)
         if (++boxes == 3)
             throw std::runtime_error("stopped");
     });
-    EXPECT_EQ(ErrorOfParse(parser, Concat({MakeBox("free"), MakeBox("skip"), MakeBox("free"), MakeBox("skip")})), "stopped");
+    EXPECT_EQ(ParseError(parser, Concat({MakeBox("free"), MakeBox("skip"), MakeBox("free"), MakeBox("skip")})), "stopped");
     EXPECT_EQ(parser.GetFile()->GetBoxes().size(), 2u);
 }

@@ -8,6 +8,7 @@
 #include "UUID.hpp"
 
 #include "BoxBytes.hpp"
+#include "BoxTesting.hpp"
 
 #include <ISOBMFF/BinaryDataStream.hpp>
 #include <ISOBMFF/ContainerBox.hpp>
@@ -24,23 +25,6 @@ using namespace TestSupport;
 
 namespace
 {
-    const std::string notEnoughData = "Invalid read - Not enough data available";
-    const std::string invalidSeek   = "Invalid seek offset";
-
-    template <typename F>
-    std::string ErrorOf(F&& call)
-    {
-        try
-        {
-            call();
-        }
-        catch (const std::runtime_error& e)
-        {
-            return e.what();
-        }
-        return "";
-    }
-
     Bytes Ftyp(const std::string& brand = "isom")
     {
         return MakeBox("ftyp", Concat({Text(brand), BigEndian32(0), Text(brand)}));
