@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 using namespace SecuredExport;
 
@@ -181,21 +182,32 @@ TEST_F(Verification, FileShortenedAfterSigningIsTampered)
 
 TEST_F(Verification, StatusesAndDataArriveInOrderWithTheFileContent)
 {
-    const auto run = parseAndWait(QString::fromStdString(Export("ordered.mp4", Options())), QByteArray::fromStdString(root->CertificatePem()));
-    EXPECT_EQ(run.events, (QStringList{"parsing", "timeline", "in progress", "description", "verified"}));
+    const std::string h265 = TestSupport::MakeVideo(dir->File("h265.mp4"), {"libx265", 640, 360, 2});
+    for (const auto& [input, codec, size] : {std::tuple{movie, "H.264", QSize(320, 240)}, std::tuple{h265, "H.265", QSize(640, 360)}})
+    {
+        ExportOptions options = Options();
+        options.referencePoints = {{1704067200000, 0}, {1704067201000, 1000}, {1704067260000, 1500}};
+        options.zoneChanges     = {{1704067200000, 3600}, {1704067230000, -18000}};
+        const std::string path  = dir->File("ordered.mp4");
+        WriteSecuredExport(input, path, *device, options);
+        const auto run = parseAndWait(QString::fromStdString(path), QByteArray::fromStdString(root->CertificatePem()));
+        EXPECT_EQ(run.events, (QStringList{"parsing", "timeline", "in progress", "description", "verified"})) << codec;
 
-    ASSERT_EQ(run.timeline.segments.size(), 1);
-    EXPECT_EQ(run.timeline.segments[0].utcStart, 1704067200000u);
-    EXPECT_EQ(run.timeline.segments[0].mediaStart, 0u);
-    EXPECT_EQ(run.timeline.segments[0].mediaEnd, 1000u);
-    EXPECT_EQ(run.timeline.segments[0].utcEnd, 1704067201000u);
-    EXPECT_EQ(run.timeline.utcOffsets, (QMap<uint64_t, int>{{1704067200000, 3600}}));
+        // Recording paused after the second reference point: two stretches.
+        ASSERT_EQ(run.timeline.segments.size(), 2) << codec;
+        const TimelineSegment first = run.timeline.segments[0], second = run.timeline.segments[1];
+        EXPECT_EQ(std::tie(first.utcStart, first.mediaStart, first.mediaEnd, first.utcEnd),
+                  std::make_tuple(uint64_t(1704067200000), uint64_t(0), uint64_t(1500), uint64_t(1704067201000))) << codec;
+        EXPECT_EQ(std::tie(second.utcStart, second.mediaStart, second.mediaEnd, second.utcEnd),
+                  std::make_tuple(uint64_t(1704067260000), uint64_t(1500), uint64_t(1500), uint64_t(1704067260000))) << codec;
+        EXPECT_EQ(run.timeline.utcOffsets, (QMap<uint64_t, int>{{1704067200000, 3600}, {1704067230000, -18000}})) << codec;
 
-    EXPECT_TRUE(run.description.device.startsWith(QString::fromStdString(deviceId) + " "));
-    ASSERT_FALSE(run.description.channels.isEmpty());
-    EXPECT_EQ(run.description.channels[0].name, "Porch");
-    EXPECT_EQ(run.video.resolution, QSize(320, 240));
-    EXPECT_EQ(run.video.codec, "H.264");
+        EXPECT_TRUE(run.description.device.startsWith(QString::fromStdString(deviceId) + " "));
+        ASSERT_FALSE(run.description.channels.isEmpty());
+        EXPECT_EQ(run.description.channels[0].name, "Porch");
+        EXPECT_EQ(run.video.resolution, size) << codec;
+        EXPECT_EQ(run.video.codec, codec);
+    }
 }
 
 TEST_F(Verification, SignatureAtTheVeryEndOfMetaVerifies)
