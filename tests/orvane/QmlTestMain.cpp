@@ -1,5 +1,7 @@
 // Runs the library's QML tests with the static modules imported, the Quick Controls style
-// pinned to Basic, the root window's names `ui` and `roboto`, and the test hooks `platform`.
+// pinned to Basic, the root window's names `ui` and `roboto`, and the test hooks `platform`
+// and `consoleLog`.
+#include "ConsoleLog.hpp"
 #include "RootWindowNames.hpp"
 #include "TestPlatform.hpp"
 
@@ -21,6 +23,7 @@ public slots:
     {
         OrvaneTests::provideRootWindowNames(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("platform"), new OrvaneTests::TestPlatform(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("consoleLog"), new OrvaneTests::ConsoleLog(engine));
     }
 };
 
