@@ -118,7 +118,7 @@ TEST(GraphicsCatalogue, EveryEntryNamesAResourceAndNoFileIsLeftOver)
     ASSERT_EQ(catalogues.size(), 3u);
     EXPECT_EQ(catalogues.at("icons").size(), 87u);
     EXPECT_EQ(entryCount(catalogues.at("icons")), 135u);
-    EXPECT_EQ(entryCount(catalogues.at("multicolorIcons")), 5u);
+    EXPECT_EQ(entryCount(catalogues.at("multicolorIcons")), 6u);
     EXPECT_EQ(entryCount(catalogues.at("illustrations")), 9u);
 
     std::set<QString> named;
@@ -171,6 +171,7 @@ TEST(GraphicsCatalogue, MulticolourIconsAreDiscsInTheirColourWithBlackMarks)
 {
     const std::map<QString, std::pair<int, QRgb>> expected = {
         {"Check-Multicolor-S", {16, 0x5AE4AA}}, {"Check-Multicolor-M", {24, 0x5AE4AA}},
+        {"Checkbox-Multicolor-M", {24, 0x5AE4AA}},
         {"Ok-Multicolor-L", {40, 0xADF75E}}, {"Error-Multicolor-L", {40, 0xFF725C}},
         {"Warning-Multicolor-L", {40, 0xF8DF52}}};
     for (const auto& icon : expected)

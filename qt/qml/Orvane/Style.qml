@@ -71,11 +71,15 @@ QtObject {
             base: "#dbdbdb", secondary: "#adadad", nonessential: "#787878", disabled: "#5e5e5e",
             inverted: "#000000", contrast: "#ffffff", interactive: "#5ae4af", attention: "#ff725c",
             positive: "#7fc337", positiveContrast: "#adf75e", warning: "#ebab0a",
-            warningContrast: "#f8df52", transparent: "#00000000", hazard: "#d080ff"
+            warningContrast: "#f8df52", transparent: "#00000000", hazard: "#d080ff",
+            // The translucent fill of controls in status TRANSLUCENT, as bg.overlay.
+            overlay: "#b3000000"
         },
         bg: {
             highest: "#404040", high: "#333333", base: "#262626", low: "#1c1c1c", lowest: "#000000",
-            accent: "#ffffff", overlay: "#b3000000"
+            accent: "#ffffff", overlay: "#b3000000",
+            // The fill of controls in status SECONDARY.
+            black: "#000000"
         },
         special: {
             armed: "#ff725c", disarmed: "#5ae4aa", nightMode: "#a280ff", knob: "#333333", hole: "#7a7a7a",
@@ -114,7 +118,9 @@ QtObject {
         status: {
             DEFAULT: 0, SECONDARY: 1, POSITIVE: 2, WARNING: 3, ATTENTION: 5, HAZARD: 6, NOT_IMPORTANT: 7,
             SPECIAL_NIGHT_MODE: 8, SPECIAL_DISARMED: 9, SPECIAL_ARMED: 10, SPECIAL_WHITE: 11,
-            TRANSLUCENT: 12, TRANSPARENT: 13, INFO: 14
+            TRANSLUCENT: 12, TRANSPARENT: 13, INFO: 14,
+            // The selected look of a control; apart from every other status.
+            ACTIVE: 15
         },
         iconSize: { S: "16x16", M: "24x24", L: "40x40", XL: "88x88" },
         spinnerSize: { S: "16x16", M: "24x24", L: "40x40", XL: "80x80" },
@@ -280,6 +286,8 @@ QtObject {
             S: "qrc:qt/qml/Orvane/graphics/multicolor_icons/Check-Multicolor-S.svg",
             M: "qrc:qt/qml/Orvane/graphics/multicolor_icons/Check-Multicolor-M.svg"
         },
+        // The ticked box of a check-box button, drawn in its own colours.
+        Checkbox: { M: "qrc:qt/qml/Orvane/graphics/multicolor_icons/Checkbox-Multicolor-M.svg" },
         Ok: { L: "qrc:qt/qml/Orvane/graphics/multicolor_icons/Ok-Multicolor-L.svg" },
         Error: { L: "qrc:qt/qml/Orvane/graphics/multicolor_icons/Error-Multicolor-L.svg" },
         Warning: { L: "qrc:qt/qml/Orvane/graphics/multicolor_icons/Warning-Multicolor-L.svg" }

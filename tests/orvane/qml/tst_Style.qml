@@ -18,7 +18,7 @@ TestCase {
 
     function test_statusCodesSkipFour() {
         const codes = Object.keys(ui.ds4.status).map(name => ui.ds4.status[name])
-        compare(codes.length, 14)
+        compare(codes.length, 15)
         verify(!codes.includes(4))
         compare(ui.ds4.status.WARNING, 3)
         compare(ui.ds4.status.ATTENTION, 5)
@@ -101,7 +101,7 @@ TestCase {
         compare(overlay.r, 0)
         compare(Qt.color(ui.ds4.figure.transparent).a, 0)
         compare(Object.keys(ui.colors).length, 41)
-        compare(Object.keys(ui.ds4.figure).length, 14)
+        compare(Object.keys(ui.ds4.figure).length, 15)
     }
 
     function test_richTextSnippets() {
@@ -126,7 +126,7 @@ TestCase {
         compare(ui.icons.ObjectDetectiondisabled.S, "qrc:/qt/qml/Orvane/graphics/icons/ObjectDetectiondisabled-S.svg")
         compare(ui.icons.ObjectDetectionDisabled, undefined)
         compare(ui.icons.Checkbox.M, "qrc:/qt/qml/Orvane/graphics/icons/Checkbox-M.svg")
-        compare(ui.multicolorIcons.Checkbox, undefined)
+        compare(ui.multicolorIcons.Checkbox.M, "qrc:qt/qml/Orvane/graphics/multicolor_icons/Checkbox-Multicolor-M.svg")
         verify(ui.illustrations.NoChannels.XL.endsWith("/NotFound-Illustration-XL.svg"))
         verify(ui.illustrations.NoChannelsAccess.XL.endsWith("/AccessInstaller-Illustration-XL.svg"))
         compare(ui.multicolorIcons.Check.S, "qrc:qt/qml/Orvane/graphics/multicolor_icons/Check-Multicolor-S.svg")

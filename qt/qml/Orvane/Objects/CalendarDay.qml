@@ -6,6 +6,7 @@ import Orvane as Orvane
 Item {
     id: calendarDay
 
+    property var __version__: 4.14
     property int calendarDayState: ui.ds4.calendarDayState.DEFAULT
     property string day: ""
     property bool hasEvent: false
