@@ -63,31 +63,37 @@ OrvaneComponents.OrvaneComponent {
             visible: deviceSort.isDeviceIcon
         }
 
-        Column {
-            id: content
-
-            Layout.alignment: Qt.AlignVCenter
+        // Centred on the row also when taller than the layout's 44 px (a two-line subtitle).
+        Item {
+            Layout.fillHeight: true
             Layout.fillWidth: true
 
-            Orvane.Text {
-                id: title
+            Column {
+                id: content
 
-                accessiblePrefix: deviceSort.accessiblePrefix + "_title"
-                hasElide: true
-                text: deviceSort.title
+                anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                wrapMode: Text.NoWrap
-            }
 
-            Orvane.Text {
-                id: subtitle
+                Orvane.Text {
+                    id: title
 
-                accessiblePrefix: deviceSort.accessiblePrefix + "_subtitle"
-                color: ui.colors.secondary
-                maximumLineCount: 2
-                text: deviceSort.subtitle
-                visible: text !== ""
-                width: parent.width
+                    accessiblePrefix: deviceSort.accessiblePrefix + "_title"
+                    hasElide: true
+                    text: deviceSort.title
+                    width: parent.width
+                    wrapMode: Text.NoWrap
+                }
+
+                Orvane.Text {
+                    id: subtitle
+
+                    accessiblePrefix: deviceSort.accessiblePrefix + "_subtitle"
+                    color: ui.colors.secondary
+                    maximumLineCount: 2
+                    text: deviceSort.subtitle
+                    visible: text !== ""
+                    width: parent.width
+                }
             }
         }
 
