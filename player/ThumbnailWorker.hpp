@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QUrl>
+
+#include <optional>
+
+class QMediaPlayer;
+class QTimer;
+class QVideoFrame;
+class QVideoSink;
+
+namespace SecuredPlayer
+{
+    // Decodes hover thumbnails with a media player of its own on a worker thread. Reached only
+    // by queued calls; answers only by signals. The player stays paused: each request is a
+    // seek, which prerolls the frame at the new position. One seek is in flight at a time: a
+    // request that comes while one is in flight (or before the file has loaded) waits and
+    // replaces any older waiting one, so hovering across the timeline never queues a backlog.
+    class ThumbnailWorker : public QObject
+    {
+        Q_OBJECT
+
+    public:
+        explicit ThumbnailWorker(QObject* parent = nullptr);
+
+        // Creates the media player and its sink; runs once, when the thread starts.
+        void initialize();
+
+        Q_INVOKABLE void setSource(QUrl source);
+        // Asks for the frame at a media position; the answer carries the request number.
+        Q_INVOKABLE void generateThumbnail(qint64 position, quint64 request);
+
+    signals:
+        // The frame, scaled to fit the preview box, with the player's position when it came.
+        void thumbnailReady(QImage image, qulonglong ts, quint64 request);
+        void videoSizeChanged(QSize videoSize);
+
+    private:
+        struct Request
+        {
+            qint64  position = 0;
+            quint64 number   = 0;
+        };
+
+        void onVideoFrameChanged(const QVideoFrame& frame);
+        void onFrameTimeout();
+        // Sends the frame as the answer to the request in flight, unless a newer one waits.
+        void answer(const QVideoFrame& frame);
+        bool isReady() const;
+        void startWhenReady();
+        void seek(const Request& request);
+        // Ends the request in flight and starts the waiting one, if any; true when one started.
+        bool startWaiting();
+
+        QMediaPlayer*          m_player    = nullptr;
+        QVideoSink*            m_videoSink = nullptr;
+        QTimer*                m_frameTimeout = nullptr;
+        bool                   m_firstFrameShown = false;
+        std::optional<Request> m_inFlight;
+        std::optional<Request> m_waiting;
+    };
+}

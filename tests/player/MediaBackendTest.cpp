@@ -1,0 +1,34 @@
+// What the player controller relies on of the media back end on this platform.
+#include "TestMedia.hpp"
+
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <gtest/gtest.h>
+
+TEST(MediaBackend, ReportsTheDurationAndNeverReloadsOnSeeks)
+{
+    QMediaPlayer player;
+    QVideoSink   sink;
+    player.setVideoSink(&sink);
+    QList<QMediaPlayer::MediaStatus> statuses;
+    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player, [&](QMediaPlayer::MediaStatus s) { statuses << s; });
+    player.setSource(QUrl::fromLocalFile(PlayerTest::media().twoStretches));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.mediaStatus() == QMediaPlayer::LoadedMedia; }, 10000));
+    EXPECT_NEAR(player.duration(), 4000, 100);
+    EXPECT_NEAR(player.metaData().value(QMediaMetaData::Duration).toLongLong(), 4000, 100);
+
+    player.pause();
+    statuses.clear();
+    for (int i = 0; i < 12; ++i)
+    {
+        const auto frames = sink.videoFrame().startTime();
+        player.setPosition((i * 700) % 3900);
+        QTest::qWaitFor([&] { return sink.videoFrame().startTime() != frames; }, 2000);
+    }
+    EXPECT_FALSE(statuses.contains(QMediaPlayer::LoadingMedia));
+}

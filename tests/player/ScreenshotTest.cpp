@@ -1,0 +1,118 @@
+#include "Printers.hpp"
+#include "ControllerFixture.hpp"
+#include "ScreenshotFiles.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace PlayerTest;
+using SecuredPlayer::sanitizeFileName;
+using SecuredPlayer::screenshotFileName;
+using SecuredPlayer::screenshotFormat;
+
+TEST(ScreenshotNames, ReplaceEveryUnsafeCharacter)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Yard/Gate_3/5/24 14:07:09", "Yard_Gate_3_5_24 14_07_09"},
+        {"a\\b:c*d?e\"f<g>h|i^j", "a_b_c_d_e_f_g_h_i_j"},
+        {"Tür, Hof. Nr 1", "Tür, Hof. Nr 1"},
+        {"line\nbreak\ttab\x7f" "del", "line_break_tab_del"},
+        {QString::fromUtf8("カメラ\u0085"), QString::fromUtf8("カメラ_")},
+    };
+    for (const auto& [text, sanitized] : cases)
+        EXPECT_EQ(sanitizeFileName(text), sanitized) << text.toStdString();
+}
+
+TEST(ScreenshotNames, KeepTheTimeAndASafeLength)
+{
+    EXPECT_EQ(screenshotFileName("Yard/Gate", "3/5/24 14:07:09"), "Yard_Gate_3_5_24 14_07_09.png");
+    EXPECT_EQ(screenshotFileName("", "3/5/24 14:07:09"), "_3_5_24 14_07_09.png");
+
+    // Three-byte characters: the name stays within the 255 bytes of a file name, the time stays
+    // whole, and a character outside the basic plane is not split.
+    const QString longName = QString(300, QChar(0x30AB));
+    EXPECT_LE(screenshotFileName(longName, "01/01/2024 01:00:00").toUtf8().size(), 255);
+    EXPECT_TRUE(screenshotFileName(longName, "01/01/2024 01:00:00").endsWith("_01_01_2024 01_00_00.png"));
+    const QString emoji    = QString::fromUtf8("\U0001F4F7");
+    const QString oddSplit = QString(63, 'a') + emoji + emoji;
+    EXPECT_TRUE(screenshotFileName(oddSplit, "t").startsWith(QString(63, 'a') + "_t")) << screenshotFileName(oddSplit, "t").toStdString();
+}
+
+TEST(ScreenshotNames, TheFormatFollowsTheSuffix)
+{
+    const std::pair<QString, QByteArray> cases[] = {
+        {"a.jpg", "JPEG"}, {"a.JPG", "JPEG"}, {"a.jpeg", "JPEG"}, {"a.Jpeg", "JPEG"},
+        {"a.png", "PNG"},  {"a.PNG", "PNG"},  {"a", "PNG"},        {"a.jpg.txt", "PNG"},
+    };
+    for (const auto& [name, format] : cases)
+        EXPECT_EQ(screenshotFormat(name), format) << name.toStdString();
+}
+
+TEST_F(ControllerTest, NoFrameNoScreenshot)
+{
+    EXPECT_EQ(controller->prepareScreenshot(), QUrl());
+    controller->saveScreenshot(QUrl::fromLocalFile(home.path() + QStringLiteral("/shot.png")));
+    QTest::qWait(200);
+    EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/shot.png")));
+}
+
+namespace
+{
+    QByteArray head(const QString& path, int size)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
+    }
+}
+
+TEST_F(ControllerTest, SavesTheCurrentFrameInTheFormatItsNameAsksFor)
+{
+    open(media().twoStretches);
+    ASSERT_TRUE(waitFor([this] { return controller->deviceInfoReady(); }));
+    attachOutputs();
+
+    // Proposed in the pictures folder, named after the camera and the play position's time.
+    const QUrl proposed = controller->prepareScreenshot();
+    EXPECT_EQ(proposed, QUrl::fromLocalFile(home.path() + QStringLiteral("/Pictures/Yard_Gate_01_01_2024 01_00_00.png")))
+        << proposed.toString().toStdString();
+
+    const QString shots = home.path() + QStringLiteral("/shots");
+    QDir().mkpath(shots);
+    const std::pair<QString, QByteArray> cases[] = {
+        {"a.jpg", QByteArray("\xFF\xD8\xFF")},
+        {"b.JPEG", QByteArray("\xFF\xD8\xFF")},
+        {"c.png", QByteArray("\x89PNG")},
+        {"d.bmp", QByteArray("\x89PNG")},
+    };
+    for (const auto& [name, magic] : cases)
+    {
+        ASSERT_TRUE(controller->prepareScreenshot().isValid());
+        const QString path = shots + QLatin1Char('/') + name;
+        controller->saveScreenshot(QUrl::fromLocalFile(path));
+        EXPECT_TRUE(waitFor([&] { return head(path, magic.size()) == magic; })) << name.toStdString();
+    }
+    // The folder of a written screenshot is proposed next time.
+    EXPECT_TRUE(waitFor([&] { return controller->prepareScreenshot().toLocalFile().startsWith(shots + QLatin1Char('/')); }));
+
+    // The frame went with the save: a second save writes nothing.
+    controller->discardScreenshot();
+    controller->saveScreenshot(QUrl::fromLocalFile(shots + QStringLiteral("/again.png")));
+    QTest::qWait(300);
+    EXPECT_FALSE(QFile::exists(shots + QStringLiteral("/again.png")));
+}
+
+TEST_F(ControllerTest, AFailedWriteIsReportedAndItsFolderNotRemembered)
+{
+    open(media().twoStretches);
+    attachOutputs();
+    QSignalSpy failures(controller.get(), &PlayerController::screenshotSaveFailed);
+    const QUrl target = QUrl::fromLocalFile(home.path() + QStringLiteral("/missing/folder/shot.png"));
+    ASSERT_TRUE(controller->prepareScreenshot().isValid());
+    controller->saveScreenshot(target);
+    ASSERT_TRUE(waitFor([&] { return failures.count() == 1; }));
+    EXPECT_EQ(failures.first().first().toUrl(), target);
+    EXPECT_TRUE(controller->prepareScreenshot().toLocalFile().startsWith(home.path() + QStringLiteral("/Pictures/")));
+}

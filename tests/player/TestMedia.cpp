@@ -1,0 +1,97 @@
+#include "TestMedia.hpp"
+
+#include "MediaFiles.hpp"
+#include "SecuredExport.hpp"
+#include "TempDir.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace PlayerTest
+{
+    namespace
+    {
+        using namespace SecuredExport;
+
+        std::string file(const QString& folder, const char* name)
+        {
+            return QDir(folder).filePath(QString::fromLatin1(name)).toStdString();
+        }
+
+        // Writes every file into a fresh folder that replaces the final one in a single rename,
+        // so that test processes running side by side never see half a set.
+        void makeAll(const QString& target)
+        {
+            const QString work = target + QStringLiteral(".making-%1").arg(QCoreApplication::applicationPid());
+            QDir(work).removeRecursively();
+            QDir().mkpath(work);
+
+            const CertificateAuthority root(2048);
+            root.WriteCertificatePem(file(work, "root.pem"));
+            const DeviceCredentials device = root.Issue({std::string(kDeviceId)});
+
+            const std::string movie = TestSupport::MakeVideo(file(work, "source-h264.mp4"), {"libx264", 320, 240, 4, true});
+            ExportOptions     two;
+            two.description     = DeviceDescription::ForDevice(kDeviceId, "Yard/Gate");
+            const uint64_t t    = kRecordingStart;
+            two.referencePoints = {{t, 0}, {t + 1000, 1000}, {t + 2000, 2000}, {t + 60000, 2000}, {t + 61000, 3000}, {t + 62000, 4000}};
+            two.zoneChanges     = {{t, kZoneOffsetSec}};
+            const ExportResult written = WriteSecuredExport(movie, file(work, "two-stretches.mp4"), device, two);
+
+            std::filesystem::copy_file(file(work, "two-stretches.mp4"), file(work, "tampered.mp4"));
+            FlipByte(file(work, "tampered.mp4"), TamperOffset(written, TamperSpot::MediaData));
+
+            const std::string hevc = TestSupport::MakeVideo(file(work, "source-h265.mp4"), {"libx265", 320, 240, 2, false});
+            ExportOptions     one;
+            one.description     = DeviceDescription::ForDevice(kDeviceId, "Porch");
+            const uint64_t h    = kRecordingStart + 3600000;
+            one.referencePoints = {{h, 0}, {h + 1000, 1000}, {h + 2000, 2000}};
+            one.zoneChanges     = {{t, kZoneOffsetSec}};
+            WriteSecuredExport(hevc, file(work, "hevc-silent.mp4"), device, one);
+
+            TestSupport::MakeVideo(file(work, "plain.mp4"), {"libx264", 320, 240, 2, false});
+            TestSupport::MakeVideo(file(work, "thumbnails.mp4"), {"libx264", 640, 480, 10, false});
+            TestSupport::WriteFile(file(work, "not-media.mp4"), {'n', 'o', 't', ' ', 'a', ' ', 'v', 'i', 'd', 'e', 'o'});
+
+            if (!QDir().rename(work, target))
+                QDir(work).removeRecursively();  // another process was quicker
+        }
+
+        QByteArray readAll(const QString& path)
+        {
+            QFile in(path);
+            if (!in.open(QIODevice::ReadOnly))
+                throw std::runtime_error("cannot read " + path.toStdString());
+            return in.readAll();
+        }
+    }
+
+    QString mediaFolder()
+    {
+        return QStringLiteral(PLAYER_TEST_MEDIA_DIR);
+    }
+
+    const Media& media()
+    {
+        static const Media made = [] {
+            const QString folder = mediaFolder();
+            if (!QFile::exists(QDir(folder).filePath(QStringLiteral("root.pem"))))
+                makeAll(folder);
+            const QDir dir(folder);
+            Media      m;
+            m.rootPem      = readAll(dir.filePath(QStringLiteral("root.pem")));
+            m.twoStretches = dir.filePath(QStringLiteral("two-stretches.mp4"));
+            m.hevcSilent   = dir.filePath(QStringLiteral("hevc-silent.mp4"));
+            m.tampered     = dir.filePath(QStringLiteral("tampered.mp4"));
+            m.plain        = dir.filePath(QStringLiteral("plain.mp4"));
+            m.notMedia     = dir.filePath(QStringLiteral("not-media.mp4"));
+            m.thumbnails   = dir.filePath(QStringLiteral("thumbnails.mp4"));
+            return m;
+        }();
+        return made;
+    }
+}

@@ -1,0 +1,130 @@
+#include "Printers.hpp"
+#include "Probes.hpp"
+#include "TestMedia.hpp"
+#include "ThumbnailController.hpp"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using SecuredPlayer::ThumbnailController;
+using SecuredPlayer::ThumbnailControllerProbe;
+
+namespace
+{
+    // Hands the controller an answer as the worker would.
+    void answer(ThumbnailController& controller, qulonglong ts, quint64 request, QImage image = QImage(8, 8, QImage::Format_RGB32))
+    {
+        QMetaObject::invokeMethod(&controller, "updateThumbnail", Q_ARG(QImage, image), Q_ARG(qulonglong, ts), Q_ARG(quint64, request));
+    }
+
+    QSize previewBox(ThumbnailController& controller, QSize video)
+    {
+        QMetaObject::invokeMethod(&controller, "setPreviewSize", Q_ARG(QSize, video));
+        return controller.previewSize();
+    }
+}
+
+TEST(ThumbnailController, StartsWithoutAPicture)
+{
+    ThumbnailController controller("thumbnail");
+    EXPECT_EQ(controller.preview(), "");
+    EXPECT_EQ(controller.previewMediaTs(), 0);
+    EXPECT_EQ(controller.previewSize(), QSize(-1, -1));
+    EXPECT_TRUE(controller.requestImage("thumbnail-0", nullptr, {}).isNull());
+    EXPECT_EQ(controller.providerId(), "thumbnail");
+}
+
+TEST(ThumbnailController, FitsThePreviewBox)
+{
+    ThumbnailController controller("thumbnail");
+    EXPECT_EQ(previewBox(controller, {640, 480}), QSize(106, 80));
+    EXPECT_EQ(previewBox(controller, {100, 400}), QSize(80, 80));
+    EXPECT_EQ(previewBox(controller, {1920, 1080}), QSize(120, 80));
+    QSignalSpy sizes(&controller, &ThumbnailController::previewSizeChanged);
+    previewBox(controller, {1920, 1080});
+    EXPECT_EQ(sizes.count(), 0);
+}
+
+TEST(ThumbnailController, AnnouncesANewPositionOnly)
+{
+    ThumbnailController controller("thumbnail");
+    controller.generateThumbnail(1500);  // request 1
+    QSignalSpy previews(&controller, &ThumbnailController::previewChanged);
+    answer(controller, 1500, 1);
+    answer(controller, 1500, 1);
+    EXPECT_EQ(previews.count(), 1);
+    EXPECT_EQ(controller.preview(), "image://thumbnail/thumbnail-1500");
+    EXPECT_FALSE(controller.requestImage("thumbnail-99", nullptr, {}).isNull());
+
+    controller.resetSource();
+    EXPECT_EQ(controller.preview(), "");
+    EXPECT_TRUE(controller.requestImage("thumbnail-1500", nullptr, {}).isNull());
+    EXPECT_EQ(controller.previewMediaTs(), 1500);
+    answer(controller, 1500, 1);
+    EXPECT_EQ(previews.count(), 3);
+}
+
+TEST(ThumbnailController, DropsAnswersToOlderRequests)
+{
+    ThumbnailController controller("thumbnail");
+    controller.generateThumbnail(1000);  // request 1
+    controller.generateThumbnail(2000);  // request 2
+    answer(controller, 1000, 1);
+    EXPECT_EQ(controller.preview(), "");
+    answer(controller, 2000, 2);
+    EXPECT_EQ(controller.preview(), "image://thumbnail/thumbnail-2000");
+}
+
+TEST(ThumbnailController, DecodesTheRequestedFrameOnItsWorker)
+{
+    ThumbnailController controller("thumbnail");
+    controller.setSource(QUrl::fromLocalFile(PlayerTest::media().thumbnails));
+    controller.generateThumbnail(4000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.preview().isEmpty(); }, 10000));
+    EXPECT_EQ(controller.preview(), "image://thumbnail/thumbnail-4000");
+    const QImage image = controller.requestImage("thumbnail-4000", nullptr, {});
+    EXPECT_EQ(image.size(), QSize(106, 80));
+    EXPECT_EQ(controller.previewSize(), QSize(106, 80));
+
+    // Hovering across the timeline: many requests in a row end with the last one's frame.
+    for (int ms = 100; ms <= 9100; ms += 1000)
+        controller.generateThumbnail(ms);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.preview() == "image://thumbnail/thumbnail-9100"; }, 10000)) << controller.preview().toStdString();
+}
+
+TEST(ThumbnailController, TearingDownEndsTheWorker)
+{
+    QPointer<QObject> worker;
+    {
+        ThumbnailController controller("thumbnail");
+        worker = ThumbnailControllerProbe::worker(controller);
+        controller.setSource(QUrl::fromLocalFile(PlayerTest::media().thumbnails));
+        controller.generateThumbnail(5000);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(worker.isNull());
+}
+
+// A decoder that hangs must not freeze the window: the teardown waits a bounded time, and the
+// thread and its worker go once the decoder returns.
+TEST(ThumbnailController, AHungWorkerDoesNotHoldUpTheTeardown)
+{
+    QPointer<QObject> worker;
+    QPointer<QThread> thread;
+    QElapsedTimer     timer;
+    {
+        auto controller = std::make_unique<ThumbnailController>("thumbnail");
+        worker          = ThumbnailControllerProbe::worker(*controller);
+        thread          = ThumbnailControllerProbe::thread(*controller);
+        QMetaObject::invokeMethod(worker, [] { QThread::msleep(3000); }, Qt::QueuedConnection);
+        QTest::qWait(100);
+        timer.start();
+        controller.reset();
+    }
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull() && worker.isNull(); }, 10000));
+}
