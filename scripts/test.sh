@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: first the normal build, then the ISO base media
-# library's tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# library's tests again under AddressSanitizer and UndefinedBehaviorSanitizer. Before the
+# tests, a clang build fuzzes the parse-and-verify path for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,8 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSECURED_PLAYER_
 cmake --build build-sanitize -j "$jobs" --target isobmff_tests
 
 status=0
+echo "== parse-and-verify path under libFuzzer: the committed inputs, then a one-minute pass"
+bash tests/fuzz/fuzz_pass.sh 60 || status=1
 echo "== tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600 || status=1
 echo "== ISO base media library under sanitizers"

@@ -101,6 +101,8 @@ OrvaneControl {
             currentIndex: folders.visible ? folders.currentIndex : -1
             flickableDirection: Flickable.HorizontalFlick
             highlightMoveDuration: viewItem.animationDuration
+            // Once a tab is picked up, the list may not take the pointer for flicking.
+            interactive: !viewItem.isDragging
             model: folders.model
             opacity: folders.isEnabled ? 1.0 : ui.disabledOpacity
             orientation: ListView.Horizontal
@@ -192,8 +194,6 @@ OrvaneControl {
                     enabled: folders.isEnabled
                     hoverEnabled: true
                     pressAndHoldInterval: 300
-                    // Once a tab is picked up, the list may not take the pointer for flicking.
-                    preventStealing: viewItem.isDragging
 
                     onPressed: folders.changeCurrentIndexCallback(index)
                     onReleased: {
@@ -237,9 +237,12 @@ OrvaneControl {
                             return viewItem.isDragging && view.currentItem === delegate
                         }
 
+                        // Lays the list out at once, so that the next pointer move, which may
+                        // come before the next frame, sees the tabs in their new places.
                         function moveTo(index) {
                             dragArea.destinationIndex = index
                             folders.model.move(delegate.index, index, 1)
+                            view.forceLayout()
                         }
 
                         // Moves the dragged tab past the tab under its leading edge once it

@@ -64,6 +64,8 @@ OrvaneControl {
 
     // While the combo box takes a new model, its own change of index is not a selection.
     property bool _applyingModel: false
+    // The model given at creation reaches the combo box through its binding.
+    property bool _completed: false
 
     // Highlights entry `bestMatch` (-1: none) and scrolls the list to it.
     function scrollToIndex(bestMatch) {
@@ -121,9 +123,13 @@ OrvaneControl {
     width: parent ? parent.width : 0
     height: inputPickerComboBox.height
 
-    onModelChanged: applyModel()
+    onModelChanged: {
+        if (_completed)
+            applyModel()
+    }
     // A selection given at creation shows its entry.
     Component.onCompleted: {
+        _completed = true
         if (isEntry(inputPickerComboBox.currentIndex))
             input.atomInput.text = entryText(inputPickerComboBox.currentIndex)
     }
@@ -143,6 +149,8 @@ OrvaneControl {
         height: input.implicitHeight
         currentIndex: inputPicker.currentIndex
         editable: true
+        // The model given at creation. The model rule hands over every later one itself and so
+        // replaces this binding; its handler runs before the binding would.
         model: inputPicker.model
         padding: 0
         spacing: 0

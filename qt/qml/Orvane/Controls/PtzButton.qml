@@ -7,8 +7,6 @@ import Orvane as Orvane
 ButtonContainedRectMedium {
     id: ptzButton
 
-    readonly property bool isHeld: pressArea.isHeld
-
     signal pressStarted(int button)
     signal pressEnded
 

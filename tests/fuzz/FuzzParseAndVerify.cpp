@@ -1,0 +1,25 @@
+// libFuzzer entry points over the player's parse-and-verify path.
+#include "ParseAndVerify.hpp"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    QFile root(QStringLiteral(FUZZ_ROOT_CERTIFICATE));
+    if (!root.open(QIODevice::ReadOnly))
+    {
+        std::fprintf(stderr, "Cannot read the fuzzing root %s\n", FUZZ_ROOT_CERTIFICATE);
+        std::abort();
+    }
+    FuzzPath::initialise(root.readAll());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzPath::runOne(data, size);
+    return 0;
+}
