@@ -14,6 +14,7 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qtquick-window qml6-module-qtquick-templates
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtcore
   qml6-module-qtmultimedia qml6-module-qt5compat-graphicaleffects qml6-module-qttest
+  qml6-module-qt-labs-folderlistmodel
   # playback (GStreamer back end of Qt Multimedia)
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   # assets made at build time

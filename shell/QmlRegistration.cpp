@@ -4,6 +4,8 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlmoduleregistration.h>
 
+#include <StaticPlugins.hpp>
+
 #include <PlayerController.hpp>
 #include <PlayerStatus.hpp>
 #include <TimelineController.hpp>

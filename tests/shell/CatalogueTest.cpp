@@ -16,20 +16,20 @@ namespace
 
     // The catalogues the program carries: how many ids each lists and how many of them have a text.
     const std::map<QString, Shape> kCatalogues = {
-        {"values-ar.txt", {42, 42}},    {"values-az.txt", {22, 0}},        {"values-bg.txt", {42, 42}},
-        {"values-ca.txt", {42, 42}},    {"values-cs.txt", {42, 42}},       {"values-da.txt", {42, 42}},
-        {"values-de.txt", {42, 42}},    {"values-el.txt", {42, 42}},       {"values-en.txt", {42, 42}},
-        {"values-en_CA.txt", {42, 0}},  {"values-en_US.txt", {42, 0}},     {"values-es.txt", {42, 42}},
-        {"values-es_419.txt", {42, 0}}, {"values-et_EE.txt", {42, 42}},    {"values-fa.txt", {42, 22}},
-        {"values-fi.txt", {42, 42}},    {"values-fr.txt", {42, 42}},       {"values-hr.txt", {42, 42}},
-        {"values-hu.txt", {42, 42}},    {"values-is.txt", {42, 42}},       {"values-it.txt", {42, 42}},
-        {"values-ka_GE.txt", {42, 8}},  {"values-kk.txt", {42, 28}},       {"values-localize.txt", {42, 42}},
-        {"values-lt.txt", {42, 23}},    {"values-lv_LV.txt", {42, 42}},    {"values-mk_MK.txt", {42, 42}},
-        {"values-nb.txt", {42, 42}},    {"values-nl.txt", {42, 42}},       {"values-pl.txt", {42, 42}},
-        {"values-pt_PT.txt", {42, 42}}, {"values-ro.txt", {42, 42}},       {"values-ru.txt", {42, 42}},
-        {"values-ru_UA.txt", {42, 1}},  {"values-sk.txt", {42, 42}},       {"values-sl_SI.txt", {42, 42}},
-        {"values-sr.txt", {42, 42}},    {"values-sv.txt", {42, 42}},       {"values-tr.txt", {42, 42}},
-        {"values-uk.txt", {42, 42}},    {"values-vi.txt", {42, 42}},
+        {"values-ar.txt", {43, 43}},    {"values-az.txt", {22, 0}},        {"values-bg.txt", {43, 43}},
+        {"values-ca.txt", {43, 43}},    {"values-cs.txt", {43, 43}},       {"values-da.txt", {43, 43}},
+        {"values-de.txt", {43, 43}},    {"values-el.txt", {43, 43}},       {"values-en.txt", {43, 43}},
+        {"values-en_CA.txt", {43, 0}},  {"values-en_US.txt", {43, 0}},     {"values-es.txt", {43, 43}},
+        {"values-es_419.txt", {43, 0}}, {"values-et_EE.txt", {43, 43}},    {"values-fa.txt", {43, 22}},
+        {"values-fi.txt", {43, 43}},    {"values-fr.txt", {43, 43}},       {"values-hr.txt", {43, 43}},
+        {"values-hu.txt", {43, 43}},    {"values-is.txt", {43, 43}},       {"values-it.txt", {43, 43}},
+        {"values-ka_GE.txt", {43, 8}},  {"values-kk.txt", {43, 28}},       {"values-localize.txt", {43, 43}},
+        {"values-lt.txt", {43, 23}},    {"values-lv_LV.txt", {43, 43}},    {"values-mk_MK.txt", {43, 43}},
+        {"values-nb.txt", {43, 43}},    {"values-nl.txt", {43, 43}},       {"values-pl.txt", {43, 43}},
+        {"values-pt_PT.txt", {43, 43}}, {"values-ro.txt", {43, 43}},       {"values-ru.txt", {43, 43}},
+        {"values-ru_UA.txt", {43, 1}},  {"values-sk.txt", {43, 43}},       {"values-sl_SI.txt", {43, 43}},
+        {"values-sr.txt", {43, 43}},    {"values-sv.txt", {43, 43}},       {"values-tr.txt", {43, 43}},
+        {"values-uk.txt", {43, 43}},    {"values-vi.txt", {43, 43}},
     };
 
     struct Entry
@@ -74,7 +74,7 @@ TEST(CatalogueTest, TheProgramCarriesExactlyTheListedCatalogues)
 TEST(CatalogueTest, EveryCatalogueListsTheEnglishIdsInOrderWithItsShareOfTexts)
 {
     const std::vector<Entry> english = readEntries("values-en.txt");
-    ASSERT_EQ(english.size(), 42u);
+    ASSERT_EQ(english.size(), 43u);
 
     for (const auto& [name, shape] : kCatalogues)
     {

@@ -14,7 +14,7 @@ using ShellTest::readLines;
 namespace
 {
     constexpr auto kTimeout     = std::chrono::seconds(60);
-    constexpr char kWindowTitle[] = "Vemo Media Player - 1.0";
+    constexpr char kWindowTitle[] = "Vemo Media Player \u2014 1.0";
 
     const std::regex kStartLine(
         R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] \[default\] \[info\] Application commit version: [0-9a-f]{40})");

@@ -1,0 +1,272 @@
+import QtQuick
+import QtQuick.Dialogs
+import Orvane as Orvane
+import Orvane.Atoms as OrvaneAtoms
+import Orvane.Controls as OrvaneControls
+import Orvane.Windows as OrvaneWindows
+import secured_player as SPlayer
+
+// The strip across the top of the player screen: the file name, the verification verdict (which
+// explains itself in a dialog once final) and the play position's date and time at the left;
+// mute, screenshot and full screen at the right. F, M and Escape act here as well.
+Item {
+    id: topControls
+
+    required property var playerCtrl
+    readonly property bool shouldBeVisible: statusBadge.state === "InProgress" || fileDialog.visible
+    required property OrvaneWindows.Window wnd
+
+    signal inputEvent
+
+    function openPopup(title, subtitle) {
+        const component = Qt.createComponent("qrc:/qt/qml/Orvane/Modals/Dialog.qml")
+        if (component.status !== Component.Ready) {
+            console.error(component.errorString())
+            return
+        }
+        let dialog = null
+        dialog = component.createObject(topControls, {
+            title: title,
+            subtitle: subtitle,
+            primaryButtonData: { text: qsTrId("got_it_button"), action: () => dialog.close() }
+        })
+        dialog.open()
+    }
+
+    // The chosen file with the extension of the chosen filter when it has another one: the
+    // in-window dialog of Qt Quick keeps the typed or proposed extension when the filter changes.
+    function withFilterExtension(fileUrl, extensions) {
+        const text = fileUrl.toString()
+        if (text === "" || !extensions || extensions.length === 0)
+            return fileUrl
+        const dot = text.lastIndexOf(".")
+        const hasExtension = dot > text.lastIndexOf("/")
+        if (hasExtension && extensions.indexOf(text.substring(dot + 1).toLowerCase()) >= 0)
+            return fileUrl
+        return (hasExtension ? text.substring(0, dot) : text) + "." + extensions[0]
+    }
+
+    // A failed screenshot write is told in a snack bar that names the file.
+    function reportScreenshotFailure(fileUrl) {
+        const component = Qt.createComponent("qrc:/qt/qml/Orvane/Modals/SnackBarPopup.qml")
+        if (component.status !== Component.Ready) {
+            console.error(component.errorString())
+            return
+        }
+        const path = decodeURIComponent(fileUrl.toString().replace(/^file:\/\//, ""))
+        const snackBar = component.createObject(topControls, {
+            accessiblePrefix: "screenshot_failed",
+            status: ui.ds4.status.ATTENTION,
+            title: qsTrId("screenshot_not_saved"),
+            subtitle: path
+        })
+        snackBar.open()
+    }
+
+    Behavior on opacity {
+        NumberAnimation {
+            duration: 200
+        }
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.leftMargin: 8
+        anchors.top: parent.top
+        anchors.topMargin: 8
+
+        Row {
+            spacing: 4
+
+            OrvaneAtoms.BadgeLabelContained {
+                id: fileNameBadge
+
+                // Room left of the buttons, less the verdict badge and a gap of 8 before them.
+                readonly property real room: topControls.width - 8 - statusBadge.width - 4 - 8 - buttons.width - 8
+
+                status: ui.ds4.status.TRANSLUCENT
+                // Long names lose their middle, so that the extension stays in view.
+                text: fileNameMetrics.elidedText
+
+                TextMetrics {
+                    id: fileNameMetrics
+
+                    elide: Text.ElideMiddle
+                    elideWidth: Math.max(0, fileNameBadge.room - 8)
+                    font.family: roboto.name
+                    font.pixelSize: ui.ds4.text.special.BadgeRegular.size
+                    font.weight: ui.ds4.text.special.BadgeRegular.weight
+                    text: topControls.playerCtrl.mediaFileName
+                }
+            }
+
+            OrvaneAtoms.BadgeLabelContained {
+                id: statusBadge
+
+                property bool clickEnabled: false
+                property string popupSubtitle: ""
+                property string popupTitle: ""
+
+                states: [
+                    State {
+                        name: "Tampered"
+                        when: topControls.playerCtrl.verificationStatus === SPlayer.verificationStatus.Tampered
+
+                        PropertyChanges {
+                            target: statusBadge
+                            status: ui.ds4.status.ATTENTION
+                            text: qsTrId("not_original_file_title")
+                            clickEnabled: true
+                            popupTitle: qsTrId("file_not_original_title")
+                            popupSubtitle: qsTrId("file_not_original_descr")
+                        }
+                    },
+                    State {
+                        name: "Verified"
+                        when: topControls.playerCtrl.verificationStatus === SPlayer.verificationStatus.Verified
+
+                        PropertyChanges {
+                            target: statusBadge
+                            status: ui.ds4.status.DEFAULT
+                            text: qsTrId("original_file_title")
+                            clickEnabled: true
+                            popupTitle: qsTrId("file_is_original_title")
+                            popupSubtitle: qsTrId("file_is_original_descr")
+                        }
+                    },
+                    State {
+                        name: "InProgress"
+                        when: true
+
+                        PropertyChanges {
+                            target: statusBadge
+                            status: ui.ds4.status.SECONDARY
+                            text: qsTrId("veryfying_process")
+                            clickEnabled: false
+                            popupTitle: ""
+                            popupSubtitle: ""
+                        }
+                    }
+                ]
+
+                Orvane.MouseArea {
+                    isEnabled: statusBadge.clickEnabled
+
+                    onClicked: topControls.openPopup(statusBadge.popupTitle, statusBadge.popupSubtitle)
+                }
+            }
+        }
+
+        Row {
+            OrvaneAtoms.BadgeLabelContained {
+                id: dateBadge
+
+                status: ui.ds4.status.TRANSLUCENT
+                text: {
+                    const timeline = topControls.playerCtrl.timelineController
+                    return timeline ? timeline.timeStringByUtcTime(timeline.timestamp) : ""
+                }
+            }
+        }
+    }
+
+    Row {
+        id: buttons
+
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.top: parent.top
+        anchors.topMargin: 8
+        spacing: 4
+
+        OrvaneControls.ButtonContainedRectMedium {
+            id: muteButton
+
+            icon: !topControls.playerCtrl.hasAudio || topControls.playerCtrl.muted ? ui.icons.VolumeOff.M
+                                                                                   : ui.icons.Volume.M
+            isEnabled: topControls.playerCtrl.hasAudio
+
+            onClicked: {
+                topControls.playerCtrl.toggleMute()
+                topControls.inputEvent()
+            }
+        }
+
+        OrvaneControls.ButtonContainedRectMedium {
+            id: screenshotButton
+
+            icon: ui.icons.Photo.M
+
+            // Without a current frame the controller proposes no file, and there is nothing
+            // to save.
+            onClicked: {
+                const path = topControls.playerCtrl.prepareScreenshot().toString()
+                if (path === "")
+                    return
+                fileDialog.currentFolder = path.substring(0, path.lastIndexOf("/"))
+                fileDialog.selectedFile = path
+                fileDialog.open()
+            }
+
+            FileDialog {
+                id: fileDialog
+
+                fileMode: FileDialog.SaveFile
+                nameFilters: ["Images/PNG (*.png)", "Images/JPEG (*.jpg)"]
+
+                onAccepted: topControls.playerCtrl.saveScreenshot(
+                                topControls.withFilterExtension(selectedFile, selectedNameFilter.extensions))
+                onRejected: topControls.playerCtrl.discardScreenshot()
+                onVisibleChanged: topControls.wnd.isDialogOpened = visible
+                Component.onDestruction: {
+                    topControls.wnd.isDialogOpened = false
+                    topControls.playerCtrl.discardScreenshot()
+                    close()
+                }
+            }
+        }
+
+        OrvaneControls.ButtonContainedRectMedium {
+            id: fullscreenButton
+
+            icon: topControls.wnd.visibility === Window.FullScreen ? ui.icons.OffFullScreen.M : ui.icons.FullScreen.M
+
+            onClicked: {
+                topControls.wnd.toggleFullscreen()
+                topControls.inputEvent()
+            }
+        }
+    }
+
+    Connections {
+        target: topControls.wnd.keyEvents
+
+        function onFKeyReleased() {
+            topControls.wnd.toggleFullscreen()
+            topControls.inputEvent()
+        }
+
+        function onMKeyReleased() {
+            topControls.playerCtrl.toggleMute()
+            topControls.inputEvent()
+        }
+    }
+
+    Connections {
+        target: topControls.playerCtrl
+
+        function onScreenshotSaveFailed(targetFileName) {
+            topControls.reportScreenshotFailure(targetFileName)
+        }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+
+        onActivated: {
+            if (topControls.wnd.visibility === Window.FullScreen)
+                topControls.wnd.showNormal()
+            topControls.inputEvent()
+        }
+    }
+}

@@ -1,0 +1,322 @@
+// The built player on a virtual X server, driven with the pointer and the keyboard, on signed
+// exports made by the test tool under the build's development root. What it shows is checked by
+// colours in regions of the window; every picture is kept in the build folder for a look by eye.
+#include "PlayerSession.hpp"
+
+#include "MediaFiles.hpp"
+#include "SecuredExport.hpp"
+#include "TempDir.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+using namespace ScreensE2E;
+
+namespace
+{
+    // The library's colours that tell the screens apart.
+    const QColor kInteractive(0x5a, 0xe4, 0xaa);  // verified badge, buttons
+    const QColor kAttention(0xff, 0x72, 0x5c);    // tampered badge, error illustration
+    const QColor kSecondary(0xad, 0xad, 0xad);    // "Verifying..." badge, recorded stretches
+
+    // Places in the 840 x 712 window (title bar 32 high).
+    const QRect  kBadges(4, 36, 300, 26);
+    const QRect  kPicture(0, 110, 840, 470);
+    const QRect  kUploadButton(260, 500, 320, 50);
+    const QRect  kIllustration(350, 190, 140, 140);
+    const QRect  kTopButtons(680, 40, 150, 36);
+    const QRect  kTimelineBand(0, 660, 840, 48);
+    const QRect  kAboveTimeline(0, 520, 840, 130);
+    const QPoint kMute(704, 58), kPhoto(756, 58), kPlay(32, 622), kSpeed(183, 622), kInfo(756, 622), kHelp(808, 622);
+
+    struct Media
+    {
+        std::unique_ptr<TestSupport::TempDir> folder;
+        QString signedExport, tampered, unsigned_, truncated, text, missing;
+    };
+
+    const Media& media()
+    {
+        static const Media made = [] {
+            using namespace SecuredExport;
+            Media m;
+            m.folder = std::make_unique<TestSupport::TempDir>();
+            const auto& dir = *m.folder;
+            const CertificateAuthority root = CertificateAuthority::Load(DEVELOPMENT_ROOT_PEM, DEVELOPMENT_ROOT_KEY);
+            const DeviceCredentials device = root.Issue({std::string("VMC4030A1B2C3")});
+            const std::string source = TestSupport::MakeVideo(dir.File("source.mp4"), {"libx264", 640, 360, 6, true});
+            ExportOptions options;
+            options.description = DeviceDescription::ForDevice("VMC4030A1B2C3", "Yard/Gate");
+            const uint64_t start = 1704067200000ULL;  // 2024-01-01 00:00 UTC, shown at UTC+1
+            options.referencePoints = {{start, 0}, {start + 6000, 6000}};
+            options.zoneChanges = {{start, 3600}};
+            const ExportResult written = WriteSecuredExport(source, dir.File("signed.mp4"), device, options);
+            std::filesystem::copy_file(dir.File("signed.mp4"), dir.File("tampered.mp4"));
+            FlipByte(dir.File("tampered.mp4"), TamperOffset(written, TamperSpot::MediaData));
+            TestSupport::MakeVideo(dir.File("unsigned.mp4"), {"libx264", 640, 360, 2, false});
+            std::vector<uint8_t> bytes = TestSupport::ReadFile(dir.File("signed.mp4"));
+            bytes.resize(bytes.size() / 2);
+            TestSupport::WriteFile(dir.File("truncated.mp4"), bytes);
+            TestSupport::WriteFile(dir.File("text.mp4"), {'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't', '\n'});
+            m.signedExport = QString::fromStdString(dir.File("signed.mp4"));
+            m.tampered     = QString::fromStdString(dir.File("tampered.mp4"));
+            m.unsigned_    = QString::fromStdString(dir.File("unsigned.mp4"));
+            m.truncated    = QString::fromStdString(dir.File("truncated.mp4"));
+            m.text         = QString::fromStdString(dir.File("text.mp4"));
+            m.missing      = QString::fromStdString(dir.File("missing.mp4"));
+            return m;
+        }();
+        return made;
+    }
+
+    class PlayerE2E : public ::testing::Test
+    {
+    protected:
+        std::unique_ptr<PlayerSession> start(const QStringList& arguments)
+        {
+            QDir(home()).mkpath(QStringLiteral("Pictures"));
+            auto session = std::make_unique<PlayerSession>(home(), arguments);
+            EXPECT_TRUE(session->waitForWindow());
+            return session;
+        }
+
+        QString home() const { return QString::fromStdString(homeFolder.Path().string()); }
+
+        // The verdict badge is shown once the colour of a verdict fills part of the badge strip.
+        static bool showsBadge(const QImage& image, QColor colour) { return countColour(image, kBadges, colour) > 150; }
+
+        static QPoint firstPixelOf(const QImage& image, QRect region, QColor colour)
+        {
+            for (int x = region.left(); x <= region.right(); ++x)
+                for (int y = region.top(); y <= region.bottom(); ++y)
+                    if (countColour(image, QRect(x, y, 1, 1), colour, 6) == 1)
+                        return {x, y};
+            return {};
+        }
+
+        TestSupport::TempDir homeFolder;
+    };
+}
+
+TEST_F(PlayerE2E, WithoutAFileShowsTheWelcomeScreenUnderItsTitle)
+{
+    const auto player = start({});
+    EXPECT_EQ(player->title(), QString::fromUtf8(kWindowTitle));
+    EXPECT_EQ(player->geometry().size(), QSize(840, 712));
+    const QImage image = player->grab();
+    keep(image, QStringLiteral("welcome"));
+    EXPECT_GT(countColour(image, kUploadButton, kInteractive), 5000);
+    EXPECT_EQ(countColour(image, kIllustration, kAttention), 0);
+}
+
+TEST_F(PlayerE2E, ASignedExportOpensPausedOnItsFirstFrameAndVerifies)
+{
+    const auto player = start({media().signedExport});
+    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); })) << player->log().toStdString();
+    const QImage first = player->grab();
+    keep(first, QStringLiteral("verified"));
+    EXPECT_EQ(countColour(first, kBadges, kAttention), 0);
+    QThread::msleep(1500);
+    EXPECT_LT(changedShare(first, player->grab(), kPicture), 0.01) << "the picture moved: not paused";
+
+    // The verdict explains itself.
+    player->click(firstPixelOf(first, kBadges, kInteractive) + QPoint(10, 4));
+    const QRect dialogButtons(170, 300, 500, 300);
+    ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return countColour(i, dialogButtons, kInteractive) > 5000; }));
+    keep(player->grab(), QStringLiteral("verified-dialog"));
+    player->key(QStringLiteral("Escape"));
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return countColour(i, dialogButtons, kInteractive) < 100; }));
+}
+
+TEST_F(PlayerE2E, ATamperedExportSaysSo)
+{
+    const auto player = start({media().tampered});
+    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kAttention); })) << player->log().toStdString();
+    const QImage image = player->grab();
+    keep(image, QStringLiteral("tampered"));
+    player->click(firstPixelOf(image, kBadges, kAttention) + QPoint(10, 4));
+    const QRect dialogButtons(170, 300, 500, 300);
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return countColour(i, dialogButtons, kInteractive) > 5000; }));
+    keep(player->grab(), QStringLiteral("tampered-dialog"));
+}
+
+TEST_F(PlayerE2E, FilesThatAreNotSignedExportsLeadToTheUnsupportedFileScreen)
+{
+    const std::pair<const char*, QString> files[] = {{"unsigned", media().unsigned_},
+                                                     {"truncated", media().truncated},
+                                                     {"text", media().text},
+                                                     {"missing", media().missing}};
+    for (const auto& [name, path] : files)
+    {
+        SCOPED_TRACE(name);
+        const auto player = start({path});
+        EXPECT_TRUE(player->waitForImage([](const QImage& i) { return countColour(i, kIllustration, kAttention) > 500; }))
+            << player->log().toStdString();
+        const QImage image = player->grab();
+        keep(image, QStringLiteral("unsupported-") + QString::fromLatin1(name));
+        EXPECT_GT(countColour(image, kUploadButton, kInteractive), 5000);
+        EXPECT_FALSE(showsBadge(image, kInteractive));
+    }
+}
+
+TEST_F(PlayerE2E, KeysPlayStepJumpMuteAndSwitchFullScreen)
+{
+    const auto player = start({media().signedExport});
+    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
+    const QImage firstFrame = player->grab();
+
+    player->key(QStringLiteral("space"));
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, kPicture) > 0.05; }))
+        << "Space did not start playback";
+    player->key(QStringLiteral("space"));
+    QThread::msleep(500);
+    const QImage paused = player->grab();
+    QThread::msleep(800);
+    EXPECT_LT(changedShare(paused, player->grab(), kPicture), 0.01) << "Space did not pause";
+
+    // Back to the stretch's start with the comma key: the first frame again.
+    player->key(QStringLiteral("comma"));
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, kPicture) < 0.02; }));
+    player->key(QStringLiteral("Right"));
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, kPicture) > 0.05; }))
+        << "Right did not step forward";
+    player->key(QStringLiteral("Left"));
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, kPicture) < 0.02; }))
+        << "Left did not step back";
+
+    const QImage unmuted = player->grab();
+    player->key(QStringLiteral("m"));
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(unmuted, i, QRect(kMute - QPoint(12, 12), QSize(24, 24))) > 0.05; }))
+        << "M did not change the mute icon";
+
+    player->key(QStringLiteral("f"));
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_TRUE(player->waitForImage([&](const QImage&) { return player->geometry().size() == screen; }));
+    keep(player->grab(), QStringLiteral("full-screen"));
+    player->key(QStringLiteral("Escape"));
+    EXPECT_TRUE(player->waitForImage([&](const QImage&) { return player->geometry().size() == QSize(840, 712); }));
+
+    // The speed sheet, after the digit 5 chose 4x.
+    player->key(QStringLiteral("5"));
+    player->click(kSpeed);
+    QThread::msleep(500);
+    keep(player->grab(), QStringLiteral("speed-sheet-4x"));
+    player->key(QStringLiteral("Escape"));
+}
+
+TEST_F(PlayerE2E, DeviceInformationAndHelpLinks)
+{
+    const auto player = start({media().signedExport});
+    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
+    QThread::msleep(500);
+    player->click(kInfo);
+    QThread::msleep(600);
+    keep(player->grab(), QStringLiteral("device-information"));
+    player->key(QStringLiteral("Escape"));
+    QThread::msleep(400);
+
+    player->click(kHelp);
+    QThread::msleep(600);
+    keep(player->grab(), QStringLiteral("help"));
+    for (const int y : {310, 359, 408, 457})
+        player->click({420, y});
+    QFile links(home() + QStringLiteral("/opened-links.txt"));
+    ASSERT_TRUE(player->waitForImage([&](const QImage&) {
+        return links.open(QIODevice::ReadOnly) && links.readAll().count('\n') == 4 && (links.close(), true);
+    }));
+    links.open(QIODevice::ReadOnly);
+    EXPECT_EQ(QString::fromUtf8(links.readAll()),
+              QStringLiteral("https://support.example.com/en/how-to-use-vemo-media-player/\n"
+                             "https://www.example.com/end-user-agreement/\n"
+                             "https://www.example.com/privacy-policy/\n"
+                             "https://www.example.com/vemo-pro-agreement/\n"));
+}
+
+TEST_F(PlayerE2E, ScreenshotsAreSavedAsPngAndAsJpeg)
+{
+    const auto player = start({media().signedExport});
+    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
+    const QString proposed = home() + QStringLiteral("/Pictures/Yard_Gate_1 Jan 2024 01_00_00");
+    const QPoint  open(536, 528), filters(341, 528), jpegFilter(291, 608);
+
+    player->click(kPhoto);
+    QThread::msleep(800);
+    keep(player->grab(), QStringLiteral("save-dialog"));
+    player->click(open);
+    QFile png(proposed + QStringLiteral(".png"));
+    ASSERT_TRUE(player->waitForImage([&](const QImage&) { return png.exists() && png.size() > 0; }));
+    png.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(png.read(8).startsWith("\x89PNG"));
+
+    player->click(kPhoto);
+    QThread::msleep(800);
+    player->click(filters);
+    QThread::msleep(400);
+    player->click(jpegFilter);
+    QThread::msleep(400);
+    player->click(open);
+    QFile jpeg(proposed + QStringLiteral(".jpg"));
+    ASSERT_TRUE(player->waitForImage([&](const QImage&) { return jpeg.exists() && jpeg.size() > 0; })) << player->log().toStdString();
+    jpeg.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(jpeg.read(3).startsWith("\xff\xd8\xff"));
+}
+
+TEST_F(PlayerE2E, TimelineSeeksZoomsPreviewsAndTheControlsFade)
+{
+    const auto player = start({media().signedExport});
+    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
+    const QImage firstFrame = player->grab();
+
+    // Hovering a recorded stretch shows the bubble with a thumbnail above the timeline.
+    player->moveTo({395, 672});
+    player->moveTo({400, 672});
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, kAboveTimeline) > 0.05; }));
+    keep(player->grab(), QStringLiteral("hover-preview"));
+
+    player->click({600, 672});
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, kPicture) > 0.05; }))
+        << "a click on the timeline did not seek";
+
+    const QImage beforeZoom = player->grab();
+    player->wheel({400, 690}, true);
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(beforeZoom, i, kTimelineBand) > 0.02; }))
+        << "the wheel did not zoom";
+    keep(player->grab(), QStringLiteral("zoomed"));
+
+    // Five seconds without input: the bars fade; the next move brings them back.
+    const QImage shown = player->grab();
+    player->moveTo({420, 300});
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(shown, i, kTopButtons) > 0.2; },
+                                     std::chrono::seconds(9)))
+        << "the controls did not fade";
+    keep(player->grab(), QStringLiteral("faded"));
+    player->moveTo({430, 310});
+    player->moveTo({440, 320});
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(shown, i, kTopButtons) < 0.05; }))
+        << "the controls did not come back";
+}
+
+// The tests run under a window manager, as a user's desktop has one: it activates windows and
+// carries out full screen.
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    QProcess windowManager;
+    windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    for (int i = 0; i < 50 && !xdotool({QStringLiteral("get_desktop")}); ++i)
+        QThread::msleep(100);
+    const int status = RUN_ALL_TESTS();
+    windowManager.terminate();
+    windowManager.waitForFinished(5000);
+    return status;
+}

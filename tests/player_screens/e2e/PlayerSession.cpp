@@ -1,0 +1,202 @@
+#include "PlayerSession.hpp"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ScreensE2E
+{
+    namespace
+    {
+        QString run(const QString& program, const QStringList& arguments)
+        {
+            QProcess process;
+            process.start(program, arguments);
+            if (!process.waitForFinished(10000) || process.exitCode() != 0)
+                return {};
+            return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        }
+
+        // A stand-in for the system browser: it writes the link it is given, and opens nothing.
+        void installBrowserStandIn(const QString& home)
+        {
+            QDir(home).mkpath(QStringLiteral("bin"));
+            const QString path = home + QStringLiteral("/bin/xdg-open");
+            QFile script(path);
+            script.open(QIODevice::WriteOnly);
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1/opened-links.txt'\n").arg(home).toUtf8());
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+
+    bool xdotool(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        return process.waitForFinished(10000) && process.exitCode() == 0;
+    }
+
+    PlayerSession::PlayerSession(const QString& home, const QStringList& arguments) : m_home(home)
+    {
+        installBrowserStandIn(home);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("PATH"), home + QStringLiteral("/bin:") + environment.value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QT_MEDIA_BACKEND"), QStringLiteral("gstreamer"));
+        for (const char* name : {"QT_QUICK_BACKEND", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                 "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "BROWSER", "DEFAULT_BROWSER"})
+            environment.remove(QString::fromLatin1(name));
+        m_process.setProcessEnvironment(environment);
+        m_process.setWorkingDirectory(home);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(SECURED_PLAYER_PROGRAM), arguments);
+        m_process.waitForStarted();
+    }
+
+    PlayerSession::~PlayerSession()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+        {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    bool PlayerSession::waitForWindow(std::chrono::milliseconds timeout)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeout.count())
+        {
+            const QStringList ids = run(QStringLiteral("xdotool"),
+                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                         QStringLiteral("^Vemo Media Player")})
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (!ids.isEmpty())
+            {
+                m_windowId = ids.first();
+                // Keys go to the focused window, and the window's shortcuts act only while it
+                // is the active one.
+                xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_windowId});
+                QThread::msleep(500);  // the first frames
+                return true;
+            }
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    QString PlayerSession::title() const
+    {
+        return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), m_windowId});
+    }
+
+    QRect PlayerSession::geometry() const
+    {
+        const QString shell = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_windowId});
+        QRect         rect;
+        for (const QString& line : shell.split(QLatin1Char('\n')))
+        {
+            const QString name  = line.section(QLatin1Char('='), 0, 0);
+            const int     value = line.section(QLatin1Char('='), 1).toInt();
+            if (name == QLatin1String("X"))
+                rect.moveLeft(value);
+            else if (name == QLatin1String("Y"))
+                rect.moveTop(value);
+            else if (name == QLatin1String("WIDTH"))
+                rect.setWidth(value);
+            else if (name == QLatin1String("HEIGHT"))
+                rect.setHeight(value);
+        }
+        return rect;
+    }
+
+    void PlayerSession::moveTo(QPoint point)
+    {
+        const QPoint global = geometry().topLeft() + point;
+        xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+        QThread::msleep(150);
+    }
+
+    void PlayerSession::click(QPoint point, int button)
+    {
+        moveTo(point);
+        xdotool({QStringLiteral("click"), QString::number(button)});
+        QThread::msleep(400);
+    }
+
+    void PlayerSession::wheel(QPoint point, bool awayFromUser)
+    {
+        moveTo(point);
+        xdotool({QStringLiteral("click"), awayFromUser ? QStringLiteral("4") : QStringLiteral("5")});
+        QThread::msleep(400);
+    }
+
+    void PlayerSession::key(const QString& name)
+    {
+        xdotool({QStringLiteral("key"), name});
+        QThread::msleep(400);
+    }
+
+    QImage PlayerSession::grab() const
+    {
+        const QRect rect = geometry();
+        return QGuiApplication::primaryScreen()->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
+    }
+
+    QString PlayerSession::log() const
+    {
+        return QString::fromUtf8(const_cast<QProcess&>(m_process).readAll());
+    }
+
+    int countColour(const QImage& image, QRect region, QColor colour, int tolerance)
+    {
+        int        count = 0;
+        const QRect area = region.intersected(image.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+            {
+                const QColor pixel = image.pixelColor(x, y);
+                if (std::abs(pixel.red() - colour.red()) <= tolerance && std::abs(pixel.green() - colour.green()) <= tolerance
+                    && std::abs(pixel.blue() - colour.blue()) <= tolerance)
+                    ++count;
+            }
+        return count;
+    }
+
+    double changedShare(const QImage& a, const QImage& b, QRect region)
+    {
+        const QRect area = region.intersected(a.rect()).intersected(b.rect());
+        if (area.isEmpty())
+            return 0;
+        int changed = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+            {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                if (std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())}) > 24)
+                    ++changed;
+            }
+        return static_cast<double>(changed) / (area.width() * area.height());
+    }
+
+    void keep(const QImage& image, const QString& name)
+    {
+        image.save(QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+    }
+}

@@ -1,0 +1,66 @@
+// The built player driven as a user drives it, on this test's X server: started with a file,
+// its window found by its title, the pointer and keys moved by xdotool, the screen grabbed.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+
+namespace ScreensE2E
+{
+    inline constexpr char kWindowTitle[] = "Vemo Media Player \u2014 1.0";
+
+    // Runs xdotool with the arguments; true when it succeeded.
+    bool xdotool(const QStringList& arguments);
+
+    class PlayerSession
+    {
+    public:
+        // Starts the program with `arguments` in the home folder `home`; the links it opens are
+        // written, one a line, to `<home>/opened-links.txt` by a stand-in for the browser.
+        PlayerSession(const QString& home, const QStringList& arguments);
+        ~PlayerSession();
+        PlayerSession(const PlayerSession&)            = delete;
+        PlayerSession& operator=(const PlayerSession&) = delete;
+
+        // Waits for the window (found by the start of its title, as xdotool's search does not
+        // match the dash); false when it did not show within the time-out.
+        bool waitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+        QString title() const;
+        QRect   geometry() const;
+
+        // In window coordinates.
+        void click(QPoint point, int button = 1);
+        void moveTo(QPoint point);
+        void wheel(QPoint point, bool awayFromUser);
+        void key(const QString& name);
+
+        // The window's pixels now.
+        QImage grab() const;
+        // Waits until `condition` holds for a fresh grab.
+        template <typename Condition>
+        bool waitForImage(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
+        QString log() const;
+
+    private:
+        QString  m_home;
+        QProcess m_process;
+        QString  m_windowId;
+    };
+
+    // How many pixels of `region` lie within `tolerance` of `colour` in each channel.
+    int countColour(const QImage& image, QRect region, QColor colour, int tolerance = 12);
+    // The share of pixels of `region` that differ between two images by more than 24 in a channel.
+    double changedShare(const QImage& a, const QImage& b, QRect region);
+    // Saves a picture for a look by eye, in the test's build folder.
+    void keep(const QImage& image, const QString& name);
+}
+
+#include "PlayerSession.ipp"

@@ -1,0 +1,219 @@
+import QtQuick
+import QtQuick.Dialogs
+import QtTest
+import secured_player as SPlayer
+import "Find.js" as Find
+import "Player.js" as Player
+
+// The top strip: the verdict badge and its dialog, the file name and date badges, mute, full
+// screen, the screenshot flow and the F, M and Escape keys.
+TestCase {
+    id: testCase
+
+    name: "TopControls"
+
+    readonly property var verification: SPlayer.verificationStatus
+
+    function topControlsOf(window, verdict) {
+        const screen = Player.showPlayer(testCase, window, verdict, SPlayer.sourceStatus.Valid)
+        return Find.first(screen, item => item instanceof SPlayer.TopControls)
+    }
+
+    function badgeWithText(root, text) {
+        return Find.first(root, item => item.statusColors !== undefined && item.text === text)
+    }
+
+    SignalSpy {
+        id: inputSpy
+
+        signalName: "inputEvent"
+    }
+
+    function test_verdictBadge_data() {
+        return [
+            { tag: "idle", verdict: verification.Idle, text: "Verifying...", status: "SECONDARY", clickable: false },
+            { tag: "in progress", verdict: verification.InProgress, text: "Verifying...", status: "SECONDARY", clickable: false },
+            { tag: "tampered", verdict: verification.Tampered, text: "Tampered", status: "ATTENTION", clickable: true,
+              title: "This video is not original", subtitle: "The integrity of this fragment was broken, this file was modified" },
+            { tag: "verified", verdict: verification.Verified, text: "Verified", status: "DEFAULT", clickable: true,
+              title: "Video integrity is confirmed", subtitle: "This video fragment is original, the footage was not modified" }
+        ]
+    }
+
+    function test_verdictBadge(data) {
+        const window = Player.openWindow(testCase)
+        window.controller.sourceStatus = SPlayer.sourceStatus.Valid
+        const top = topControlsOf(window, data.verdict)
+        const badge = badgeWithText(top, data.text)
+        verify(badge, Find.texts(top))
+        compare(badge.status, ui.ds4.status[data.status])
+        // Only a final verdict lets the controls fade.
+        compare(top.shouldBeVisible, !data.clickable)
+
+        mouseClick(badge)
+        const dialogShown = () => Find.texts(window.contentItem).indexOf(data.title) >= 0
+        if (!data.clickable) {
+            wait(300)
+            verify(Find.texts(window.contentItem).indexOf("Got it") < 0)
+            return
+        }
+        tryVerify(dialogShown)
+        verify(Find.texts(window.contentItem).indexOf(data.subtitle) >= 0)
+        const gotIt = Find.first(window.contentItem, item => item.text === "Got it" && item.sideMargins !== undefined)
+        mouseClick(gotIt)
+        tryVerify(() => !dialogShown())
+    }
+
+    // An empty name hides its badge; a long one loses its middle before it reaches the buttons.
+    function test_fileNameBadge() {
+        const window = Player.openWindow(testCase)
+        const top = topControlsOf(window, verification.Verified)
+        const verdict = badgeWithText(top, "Verified")
+        compare(verdict.mapToItem(top, 0, 0).x, 8)
+
+        window.controller.mediaFileName = "short.mp4"
+        const nameBadge = badgeWithText(top, "short.mp4")
+        verify(nameBadge)
+        compare(nameBadge.status, ui.ds4.status.TRANSLUCENT)
+
+        window.controller.mediaFileName = "a-very-long-recording-name-".repeat(12) + "end.mp4"
+        const longBadge = Find.first(top, item => item.statusColors !== undefined && String(item.text).endsWith("end.mp4"))
+        verify(longBadge && longBadge.text.indexOf("\u2026") > 0, longBadge ? longBadge.text : "no badge")
+        const mute = Player.button(top, "Volume")
+        verify(longBadge.mapToItem(top, longBadge.width, 0).x + 4 + verdict.width < mute.mapToItem(top, 0, 0).x)
+    }
+
+    function test_dateBadgeFollowsThePlayPosition() {
+        const window = Player.openWindow(testCase)
+        const top = topControlsOf(window, verification.Verified)
+        verify(badgeWithText(top, "1 Jan 1970 00:00:00"), Find.texts(top))
+        window.controller.loadTimeline([[1704067200000, 1704067210000]])
+        window.controller.movePlayPosition(5000)
+        verify(badgeWithText(top, "1 Jan 2024 00:00:05"), Find.texts(top))
+    }
+
+    function test_muteButtonAndKey() {
+        const window = Player.openWindow(testCase)
+        const controller = window.controller
+        const top = topControlsOf(window, verification.Verified)
+        inputSpy.target = top
+        inputSpy.clear()
+        controller.clearCalls()
+        const mute = Player.button(top, "Volume")
+        verify(mute.isEnabled)
+        mouseClick(mute)
+        compare(controller.calls, ["toggleMute()"])
+        controller.muted = true
+        verify(String(mute.icon).indexOf("VolumeOff-M") >= 0)
+
+        // Without audio the button is off; the key still toggles.
+        controller.muted = false
+        controller.hasAudio = false
+        compare(mute.isEnabled, false)
+        verify(String(mute.icon).indexOf("VolumeOff-M") >= 0)
+        controller.clearCalls()
+        mouseClick(mute)
+        compare(controller.calls, [])
+        window.keyEvents.mKeyReleased()
+        compare(controller.calls, ["toggleMute()"])
+        compare(inputSpy.count, 2)
+    }
+
+    function test_fullScreenButtonAndKeys() {
+        const window = Player.openWindow(testCase)
+        const top = topControlsOf(window, verification.Verified)
+        inputSpy.target = top
+        inputSpy.clear()
+        const button = Player.button(top, "FullScreen")
+        mouseClick(button)
+        tryCompare(window, "visibility", Window.FullScreen)
+        verify(String(button.icon).indexOf("OffFullScreen-M") >= 0)
+        window.keyEvents.fKeyReleased()
+        tryCompare(window, "visibility", Window.Windowed)
+        window.keyEvents.fKeyReleased()
+        tryCompare(window, "visibility", Window.FullScreen)
+        keyClick(Qt.Key_Escape)
+        tryCompare(window, "visibility", Window.Windowed)
+        // Outside full screen Escape only brings the controls back.
+        keyClick(Qt.Key_Escape)
+        compare(window.visibility, Window.Windowed)
+        compare(inputSpy.count, 5)
+    }
+
+    function saveDialogOf(top) {
+        const dialogs = Player.objects(top, object => object.fileMode === FileDialog.SaveFile)
+        compare(dialogs.length, 1)
+        return dialogs[0]
+    }
+
+    // Without a current frame there is nothing to save, and no dialog opens.
+    function test_screenshotWithoutAFrame() {
+        const window = Player.openWindow(testCase)
+        const top = topControlsOf(window, verification.Verified)
+        window.controller.screenshotProposal = ""
+        window.controller.clearCalls()
+        mouseClick(Player.button(top, "Photo"))
+        wait(200)
+        compare(saveDialogOf(top).visible, false)
+        compare(window.isDialogOpened, false)
+        compare(window.controller.calls, ["prepareScreenshot()"])
+    }
+
+    function test_screenshotSaved_data() {
+        return [
+            { tag: "as proposed", filter: 0, saved: "saveScreenshot(file:///tmp/shots/Gate_1 Jan 2024 00_00_05.png)" },
+            { tag: "JPEG filter chosen", filter: 1, saved: "saveScreenshot(file:///tmp/shots/Gate_1 Jan 2024 00_00_05.jpg)" }
+        ]
+    }
+
+    function test_screenshotSaved(data) {
+        const window = Player.openWindow(testCase)
+        const top = topControlsOf(window, verification.Verified)
+        const controller = window.controller
+        controller.screenshotProposal = "file:///tmp/shots/Gate_1 Jan 2024 00_00_05.png"
+        controller.clearCalls()
+        mouseClick(Player.button(top, "Photo"))
+        const dialog = saveDialogOf(top)
+        tryCompare(dialog, "visible", true)
+        compare(String(dialog.currentFolder), "file:///tmp/shots")
+        compare(String(dialog.selectedFile), "file:///tmp/shots/Gate_1 Jan 2024 00_00_05.png")
+        compare(dialog.nameFilters, ["Images/PNG (*.png)", "Images/JPEG (*.jpg)"])
+        compare(window.isDialogOpened, true)
+        verify(top.shouldBeVisible)
+        // The filter as the user picks it in the dialog's list of filters.
+        const filters = Find.first(window.contentItem, item => item.displayText === "Images/PNG (*.png)")
+        filters.currentIndex = data.filter
+        filters.activated(data.filter)
+        dialog.accept()
+        tryCompare(window, "isDialogOpened", false)
+        compare(controller.calls, ["prepareScreenshot()", data.saved])
+        verify(!top.shouldBeVisible)
+    }
+
+    function test_screenshotCancelledOrScreenGone() {
+        const window = Player.openWindow(testCase)
+        const controller = window.controller
+        const top = topControlsOf(window, verification.Verified)
+        controller.screenshotProposal = "file:///tmp/shots/a.png"
+        mouseClick(Player.button(top, "Photo"))
+        const dialog = saveDialogOf(top)
+        tryCompare(dialog, "visible", true)
+        controller.clearCalls()
+        dialog.reject()
+        compare(controller.calls, ["discardScreenshot()"])
+
+        mouseClick(Player.button(top, "Photo"))
+        tryCompare(window, "isDialogOpened", true)
+        controller.clearCalls()
+        controller.verificationStatus = verification.Parsing  // another file: the screen goes
+        tryCompare(window, "isDialogOpened", false)
+        verify(controller.calls.indexOf("discardScreenshot()") >= 0, controller.calls)
+    }
+
+    function test_failedScreenshotIsReported() {
+        const window = Player.openWindow(testCase)
+        topControlsOf(window, verification.Verified)
+        window.controller.failScreenshot("file:///tmp/shots/full%20disk.png")
+        tryVerify(() => Find.texts(window.contentItem).indexOf("/tmp/shots/full disk.png") >= 0)
+    }
+}
