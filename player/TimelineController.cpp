@@ -238,8 +238,9 @@ namespace SecuredPlayer
         m_utcOffsets = std::move(data.utcOffsets);
         rebuildEvents();
         setupThumbnailProvider();
+        // A recording of a single instant (one reference point) fits at the closest zoom.
         const auto span = static_cast<qint64>(m_segments.last().utcEnd - m_segments.first().utcStart);
-        m_fitZoom       = kDayMs / static_cast<double>(span) * kFitShare;
+        m_fitZoom       = span > 0 ? std::min(kDayMs / static_cast<double>(span) * kFitShare, kZoomLevels.back()) : kZoomLevels.back();
         onPositionChanged(0);
         setZoom(m_fitZoom);
         setRange(QSizeF(static_cast<double>(m_segments.first().utcStart), static_cast<double>(m_segments.last().utcEnd)));

@@ -42,7 +42,8 @@ namespace SecuredPlayer
         for (int i = 0; i < segments.size(); ++i)
         {
             const TimelineSegment& s = segments.at(i);
-            if (s.utcEnd <= s.utcStart || s.mediaEnd < s.mediaStart)
+            // A stretch may be empty: a single reference point, or the last one after a pause, makes one.
+            if (s.utcEnd < s.utcStart || s.mediaEnd < s.mediaStart)
                 return QStringLiteral("segment %1 ends before it starts").arg(i);
             if (s.utcEnd > kLatestPlausibleMs || s.mediaEnd > kLatestPlausibleMs)
                 return QStringLiteral("segment %1 lies beyond the year 9999").arg(i);

@@ -205,7 +205,6 @@ TEST(TimelineControllerLoad, IgnoresImplausibleTimelines)
     const uint64_t year = 366ULL * 86400000;
     const std::pair<const char*, QList<TimelineSegment>> bad[] = {
         {"not ascending", {kB, kA}},
-        {"an instant", {{1000000, 0, 0, 1000000}}},
         {"an inverted segment", {{2000000, 0, 60000, 1000000}}},
         {"centuries", {{0, 0, 60000, 60000}, {year * 300, 60000, 120000, year * 300 + 60000}}},
         {"beyond the year 9999", {{253402300800000ULL, 0, 1000, 253402300801000ULL}}},
@@ -227,6 +226,24 @@ TEST(TimelineControllerLoad, IgnoresImplausibleTimelines)
         EXPECT_EQ(seekTarget(controller, 1030000), 0u) << name;
         EXPECT_FALSE(controller.decreaseZoom()) << name;
         EXPECT_TRUE(std::isfinite(controller.zoom()) && controller.zoom() > 0) << name;
+    }
+}
+
+// The extraction makes empty stretches of real files: one reference point gives one, and so
+// does a last reference point after a pause. Such timelines are kept, at a finite zoom.
+TEST(TimelineControllerLoad, KeepsEmptyStretchesOfRealFiles)
+{
+    const std::pair<const char*, QList<TimelineSegment>> cases[] = {
+        {"a single reference point", {{1000000, 0, 0, 1000000}}},
+        {"a last point after a pause", {{1000000, 0, 3000, 1003000}, {1100000, 3000, 3000, 1100000}}},
+    };
+    for (const auto& [name, segments] : cases)
+    {
+        TimelineController controller;
+        controller.onVideoTimeline(timeline(segments));
+        EXPECT_EQ(controller.range(), QSizeF(double(segments.first().utcStart), double(segments.last().utcEnd))) << name;
+        EXPECT_TRUE(std::isfinite(controller.zoom()) && controller.zoom() > 0) << name;
+        EXPECT_LE(controller.zoom(), 28800.0) << name;
     }
 }
 
