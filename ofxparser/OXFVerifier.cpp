@@ -85,7 +85,6 @@ namespace OFXParser
 
     void OXFVerifier::verify(SignatureData signatureData, const QString& path, const QString& deviceId, QPromise<VerificationStatus>& promise)
     {
-        certificate = QSslCertificate();
         filePath    = path;
         data        = std::move(signatureData);
 

@@ -3,7 +3,6 @@
 #include "ByteSource.hpp"
 
 #include <ISOBMFF/BinaryStream.hpp>
-#include <ISOBMFF/ContainerBox.hpp>
 #include <ISOBMFF/Parser.hpp>
 
 namespace ISOBMFF
@@ -13,13 +12,6 @@ namespace ISOBMFF
         if (parser.GetPreferredStringType() == Parser::StringType::Pascal)
             return stream.ReadPascalString();
         return stream.ReadNULLTerminatedString();
-    }
-
-    std::vector<std::shared_ptr<Box>> ReadChildBoxes(Parser& parser, BinaryStream& stream)
-    {
-        ContainerBox children("????");
-        children.ReadData(parser, stream);
-        return children.GetBoxes();
     }
 
     void RequireRecords(BinaryStream& stream, uint64_t count, uint64_t recordBytes)

@@ -13,10 +13,6 @@ namespace ISOBMFF
     // bytes up to a terminating zero byte.
     std::string ReadPreferredString(const Parser& parser, BinaryStream& stream);
 
-    // The boxes from the stream's position to its end, each made through the parser's factory
-    // and read from its own payload, in file order.
-    std::vector<std::shared_ptr<Box>> ReadChildBoxes(Parser& parser, BinaryStream& stream);
-
     // Throws "Invalid read - Not enough data available" unless count records of recordBytes
     // bytes each fit in what is left of the stream; called before a list is made for them.
     void RequireRecords(BinaryStream& stream, uint64_t count, uint64_t recordBytes);

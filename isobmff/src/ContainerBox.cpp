@@ -81,6 +81,13 @@ namespace ISOBMFF
         stream.Seek(ToSignedOffset(start + view.Tell()), BinaryStream::SeekDirection::Begin);
     }
 
+    std::vector<std::shared_ptr<Box>> ReadChildBoxes(Parser& parser, BinaryStream& stream)
+    {
+        ContainerBox children("????");
+        children.ReadData(parser, stream);
+        return children.GetBoxes();
+    }
+
     void ContainerBox::WriteDescription(std::ostream& os, uint64_t indent) const
     {
         DisplayableObject::WriteDescription(os, indent);

@@ -2,6 +2,8 @@
 
 #include "BoxReading.hpp"
 
+#include <ISOBMFF/ContainerBox.hpp>
+
 #include <ISOBMFF/BinaryStream.hpp>
 
 namespace ISOBMFF

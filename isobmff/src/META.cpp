@@ -49,9 +49,7 @@ namespace ISOBMFF
         if (std::string(reinterpret_cast<const char*>(next), 4) != "hdlr")
             FullBox::ReadData(parser, stream);
 
-        ContainerBox children("????");
-        children.ReadData(parser, stream);
-        impl->boxes   = children.GetBoxes();
+        impl->boxes   = ReadChildBoxes(parser, stream);
         impl->boxSize = stream.Tell();
     }
 

@@ -45,9 +45,7 @@ namespace ISOBMFF
         FullBox::ReadData(parser, stream);
         stream.ReadBigEndianUInt32();  // entry count: the entries present are what counts
 
-        ContainerBox entries("????");
-        entries.ReadData(parser, stream);
-        impl->entries = entries.GetBoxes();
+        impl->entries = ReadChildBoxes(parser, stream);
     }
 
     void STSD::WriteDescription(std::ostream& os, uint64_t indent) const

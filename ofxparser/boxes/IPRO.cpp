@@ -52,9 +52,7 @@ namespace ISOBMFF
             stream.ReadBigEndianUInt16();  // protection count: the boxes present are what counts
         }
 
-        ContainerBox children("????");
-        children.ReadData(parser, stream);
-        impl->boxes = children.GetBoxes();
+        impl->boxes = ReadChildBoxes(parser, stream);
     }
 
     void IPRO::WriteDescription(std::ostream& os, uint64_t indent) const

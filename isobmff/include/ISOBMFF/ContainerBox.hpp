@@ -37,4 +37,9 @@ namespace ISOBMFF
     };
 
     void swap(ContainerBox& a, ContainerBox& b) noexcept;
+
+    // The boxes from the stream's position to its end, each made through the parser's factory
+    // and read from its own payload, in file order: the children of every box that holds boxes
+    // after fields of its own.
+    std::vector<std::shared_ptr<Box>> ReadChildBoxes(Parser& parser, BinaryStream& stream);
 }
