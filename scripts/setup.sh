@@ -20,7 +20,7 @@ packages=(
   # assets made at build time
   fonts-roboto-unhinted python3-fonttools
   # tests and tools
-  googletest libgtest-dev ffmpeg openssl xvfb xauth openbox xdotool libgl1-mesa-dri libheif-examples
+  googletest libgtest-dev libx11-dev ffmpeg openssl xvfb xauth openbox xdotool libgl1-mesa-dri libheif-examples
   clang libclang-rt-14-dev
 )
 
