@@ -42,9 +42,9 @@ OrvaneControl {
         Accessible.name: buttonContainedRectMedium.accessiblePrefix + "_button_contained_rect_medium_area"
         Accessible.role: Accessible.Button
         Accessible.checkable: visible && enabled
-        // An assistive tool clicks only what the mouse could click.
+        // An assistive tool clicks what the mouse could click: a loading button too, a disabled one not.
         Accessible.onPressAction: {
-            if (Accessible.checkable && buttonContainedRectMedium.isEnabled && !buttonContainedRectMedium.isLoading)
+            if (Accessible.checkable && buttonContainedRectMedium.isEnabled)
                 buttonContainedRectMedium.clicked(undefined)
         }
 

@@ -53,9 +53,9 @@ OrvaneControl {
         Accessible.name: buttonContainedSmall.accessiblePrefix + "_button_contained_small_area"
         Accessible.role: Accessible.Button
         Accessible.checkable: visible && enabled
-        // An assistive tool clicks only what the mouse could click; loading does not stop either.
+        // An assistive tool clicks what the mouse could click: a loading button too, a disabled one not.
         Accessible.onPressAction: {
-            if (Accessible.checkable && buttonContainedSmall.isEnabled && !buttonContainedSmall.isLoading)
+            if (Accessible.checkable && buttonContainedSmall.isEnabled)
                 buttonContainedSmall.clicked(true)
         }
 

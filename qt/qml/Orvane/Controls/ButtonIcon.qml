@@ -31,9 +31,9 @@ OrvaneControl {
                                        : buttonIcon.isChecked ? ui.multicolorIcons.Checkbox.M : ui.icons.Square.M
 
         Accessible.checkable: visible
-        // An assistive tool clicks only what the mouse could click.
+        // An assistive tool clicks what the mouse could click: a loading button too, a disabled one not.
         Accessible.onPressAction: {
-            if (Accessible.checkable && buttonIcon.isEnabled && !buttonIcon.isLoading)
+            if (Accessible.checkable && buttonIcon.isEnabled)
                 buttonIcon.clicked()
         }
 

@@ -157,8 +157,9 @@ OrvaneControl {
                 Accessible.role: Accessible.Grouping
                 Accessible.ignored: !delegate.visible
                 Accessible.checkable: folders.visible && folders.isEnabled
+                // Like the mouse, an assistive tool selects tabs while the strip is loading too.
                 Accessible.onPressAction: {
-                    if (Accessible.checkable && folders.isEnabled && !folders.isLoading)
+                    if (Accessible.checkable && folders.isEnabled)
                         folders.changeCurrentIndexCallback(delegate.index)
                 }
 

@@ -137,8 +137,9 @@ OrvaneControl {
     Accessible.name: accessiblePrefix + "_input_picker_area"
     Accessible.role: Accessible.EditableText
     Accessible.checkable: visible && isEnabled
+    // Like the mouse, an assistive tool activates the picker while it is loading too.
     Accessible.onPressAction: {
-        if (Accessible.checkable && isEnabled && !isLoading)
+        if (Accessible.checkable && isEnabled)
             inputPicker.onPickerActivated()
     }
 

@@ -61,9 +61,10 @@ OrvaneControl {
     Accessible.name: accessiblePrefix + "_input_single_line_area"
     Accessible.role: Accessible.EditableText
     Accessible.checkable: visible && isEnabled
-    // An assistive tool clicks only what the mouse could click: the area under the right icon.
+    // An assistive tool clicks what the mouse could click, the area under the right icon: while
+    // loading too, while disabled not.
     Accessible.onPressAction: {
-        if (Accessible.checkable && isEnabled && !isLoading)
+        if (Accessible.checkable && isEnabled)
             inputSingleLine.rightIconClicked()
     }
 

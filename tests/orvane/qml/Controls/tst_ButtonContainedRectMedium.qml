@@ -198,10 +198,6 @@ Item {
             background.Accessible.pressAction()
             compare(clicked.count, 1)
             compare(clicked.signalArguments[0][0], undefined)
-            item.button.isLoading = true
-            background.Accessible.pressAction()
-            compare(clicked.count, 1, "an assistive tool cannot click a busy button")
-            item.button.isLoading = false
             item.button.isEnabled = false
             background.Accessible.pressAction()
             compare(clicked.count, 1, "a disabled button is not clicked")

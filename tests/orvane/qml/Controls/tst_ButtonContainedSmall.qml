@@ -150,9 +150,9 @@ Item {
             compare(clicked.count, 1)
             compare(clicked.signalArguments[0][0].button, Qt.RightButton)
             verify(parts(item.button).icon.visible)
-            // The mouse still clicks it, but an assistive tool cannot click a busy button.
+            // So does an assistive tool.
             parts(item.button).background.Accessible.pressAction()
-            compare(clicked.count, 1)
+            compare(clicked.count, 2)
         }
 
         function test_disabled() {

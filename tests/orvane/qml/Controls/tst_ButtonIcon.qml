@@ -148,10 +148,6 @@ Item {
             icon.Accessible.pressAction()
             compare(clicked.count, 1)
             compare(item.button.isChecked, false)
-            item.button.isLoading = true
-            icon.Accessible.pressAction()
-            compare(clicked.count, 1, "not while busy")
-            item.button.isLoading = false
             item.button.isEnabled = false
             icon.Accessible.pressAction()
             compare(clicked.count, 1)
