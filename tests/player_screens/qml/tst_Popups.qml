@@ -118,5 +118,20 @@ Item {
             verify(popup.opened)
             popup.close()
         }
+
+        // The rows carry no accessible prefix of their own; an assistive tool tells them apart by
+        // their titles, and its press action opens a row's page as a click does.
+        function test_helpRowsForAssistiveTools() {
+            const popup = open("HelpPopup.qml")
+            const titles = Find.findAll(popup.contentItem, item => item.Accessible.name === "_primary_navigation_title_text")
+            compare(titles.map(title => title.text), ["How to use player", "End User Agreement", "Privacy Policy", "License agreement"])
+            const row = Find.first(popup.contentItem, item => item.title === "Privacy Policy" && item.clicked !== undefined)
+            compare(row.accessiblePrefix, "")
+            compare(row.Accessible.name, "_area")
+            testHost.clearOpenedUrls()
+            row.Accessible.pressAction()
+            compare(testHost.openedUrls, ["https://www.example.com/privacy-policy/"])
+            popup.close()
+        }
     }
 }

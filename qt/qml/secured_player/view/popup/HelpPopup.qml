@@ -38,10 +38,11 @@ OrvaneScreens.ScreenItemPopupSmall {
             Repeater {
                 model: helpPopup.links
 
+                // Without an accessible prefix of their own: automation tells the rows apart by
+                // their titles.
                 OrvaneRows.SettingsTitlePrimaryNavigation {
                     required property var model
 
-                    accessiblePrefix: helpPopup.accessiblePrefix + "_" + model.modelData.titleId
                     title: qsTrId(model.modelData.titleId)
 
                     onClicked: Qt.openUrlExternally(model.modelData.url)
