@@ -140,6 +140,7 @@ namespace SecuredPlayer
     {
         m_player.setVideoOutput(videoOutput);
         m_player.setAudioOutput(audioOutput);
+        followVideoSink();
         showFirstFrame();
     }
 

@@ -28,6 +28,7 @@ namespace SecuredPlayer
         Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
         Q_PROPERTY(bool deviceInfoReady READ deviceInfoReady NOTIFY deviceInfoReadyChanged)
         Q_PROPERTY(bool hasAudio READ hasAudio NOTIFY hasAudioChanged)
+        Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY hasFrameChanged)
         Q_PROPERTY(double playbackSpeed READ playbackSpeed NOTIFY playbackSpeedChanged)
         Q_PROPERTY(QString mediaFileName READ mediaFileName NOTIFY mediaFileNameChanged)
         Q_PROPERTY(SecuredPlayer::TimelineController* timelineController READ timelineController NOTIFY timelineControllerChanged)
@@ -46,6 +47,8 @@ namespace SecuredPlayer
         bool                muted() const { return m_muted; }
         bool                deviceInfoReady() const { return m_deviceInfoReady; }
         bool                hasAudio() const { return m_hasAudio; }
+        // True while the video output shows a frame, that is while there is one to save.
+        bool                hasFrame() const { return m_hasFrame; }
         double              playbackSpeed() const { return m_playbackSpeed; }
         QString             mediaFileName() const { return m_mediaFileName; }
         TimelineController* timelineController() const { return m_timelineController; }
@@ -79,6 +82,7 @@ namespace SecuredPlayer
         void mutedChanged(bool value);
         void deviceInfoReadyChanged(bool value);
         void hasAudioChanged(bool value);
+        void hasFrameChanged(bool value);
         void playbackSpeedChanged(double value);
         void mediaFileNameChanged(QString value);
         void timelineControllerChanged(SecuredPlayer::TimelineController* value);
@@ -106,6 +110,8 @@ namespace SecuredPlayer
         void onVerificationStateChanged(OFXParser::VerificationStatus state);
         void setVerificationStatus(VerificationStatus status);
         void setHasAudio(bool hasAudio);
+        void followVideoSink();
+        void updateHasFrame();
         void showFirstFrame();
         void setDeviceInfoReady(bool ready);
         void clearDeviceInfo();
@@ -115,6 +121,7 @@ namespace SecuredPlayer
         bool                   m_muted           = false;
         bool                   m_deviceInfoReady = false;
         bool                   m_hasAudio        = false;
+        bool                   m_hasFrame        = false;
         double                 m_playbackSpeed   = 1.0;
         QString                m_mediaFileName;
         TimelineController*    m_timelineController = nullptr;
@@ -123,6 +130,7 @@ namespace SecuredPlayer
         QVariantMap            m_deviceInfo;
         SettingsController     m_settings;
         QVideoFrame            m_screenshot;
+        QMetaObject::Connection m_frameConnection;
         QMediaPlayer           m_player;
         OFXParser::VideoParser m_parser;
     };

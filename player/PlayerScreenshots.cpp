@@ -13,6 +13,26 @@
 
 namespace SecuredPlayer
 {
+    // The sink reports its frames from the decoder's thread: the connection's receiver makes the
+    // call a queued one, and the sink that holds the output at that time is asked again.
+    void PlayerController::followVideoSink()
+    {
+        disconnect(m_frameConnection);
+        if (QVideoSink* sink = m_player.videoSink())
+            m_frameConnection = connect(sink, &QVideoSink::videoFrameChanged, this, &PlayerController::updateHasFrame);
+        updateHasFrame();
+    }
+
+    void PlayerController::updateHasFrame()
+    {
+        const QVideoSink* sink     = m_player.videoSink();
+        const bool        hasFrame = sink && sink->videoFrame().isValid();
+        if (hasFrame == m_hasFrame)
+            return;
+        m_hasFrame = hasFrame;
+        emit hasFrameChanged(m_hasFrame);
+    }
+
     QUrl PlayerController::prepareScreenshot()
     {
         QVideoSink* sink = m_player.videoSink();

@@ -53,6 +53,7 @@ TEST(ScreenshotNames, TheFormatFollowsTheSuffix)
 
 TEST_F(ControllerTest, NoFrameNoScreenshot)
 {
+    EXPECT_FALSE(controller->hasFrame());
     EXPECT_EQ(controller->prepareScreenshot(), QUrl());
     controller->saveScreenshot(QUrl::fromLocalFile(home.path() + QStringLiteral("/shot.png")));
     QTest::qWait(200);
@@ -102,6 +103,21 @@ TEST_F(ControllerTest, SavesTheCurrentFrameInTheFormatItsNameAsksFor)
     controller->saveScreenshot(QUrl::fromLocalFile(shots + QStringLiteral("/again.png")));
     QTest::qWait(300);
     EXPECT_FALSE(QFile::exists(shots + QStringLiteral("/again.png")));
+}
+
+// There is a frame to save while the attached output shows one, and none once it is detached.
+TEST_F(ControllerTest, HasAFrameWhileTheOutputShowsOne)
+{
+    open(media().twoStretches);
+    QSignalSpy changes(controller.get(), &PlayerController::hasFrameChanged);
+    EXPECT_FALSE(controller->hasFrame());
+    attachOutputs();
+    ASSERT_TRUE(waitFor([this] { return controller->hasFrame(); }));
+    EXPECT_EQ(changes.count(), 1);
+    controller->setOutputs(nullptr, nullptr);
+    EXPECT_FALSE(controller->hasFrame());
+    EXPECT_FALSE(controller->prepareScreenshot().isValid());
+    EXPECT_EQ(changes.count(), 2);
 }
 
 TEST_F(ControllerTest, AFailedWriteIsReportedAndItsFolderNotRemembered)

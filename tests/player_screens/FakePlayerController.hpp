@@ -25,6 +25,7 @@ namespace ScreensTest
         Q_PROPERTY(QString mediaFileName MEMBER m_mediaFileName NOTIFY mediaFileNameChanged)
         Q_PROPERTY(bool playing MEMBER m_playing NOTIFY playingChanged)
         Q_PROPERTY(bool hasAudio MEMBER m_hasAudio NOTIFY hasAudioChanged)
+        Q_PROPERTY(bool hasFrame MEMBER m_hasFrame NOTIFY hasFrameChanged)
         Q_PROPERTY(bool muted MEMBER m_muted NOTIFY mutedChanged)
         Q_PROPERTY(double playbackSpeed MEMBER m_playbackSpeed NOTIFY playbackSpeedChanged)
         Q_PROPERTY(bool deviceInfoReady MEMBER m_deviceInfoReady NOTIFY deviceInfoReadyChanged)
@@ -71,6 +72,7 @@ namespace ScreensTest
         void mediaFileNameChanged();
         void playingChanged();
         void hasAudioChanged();
+        void hasFrameChanged();
         void mutedChanged();
         void playbackSpeedChanged();
         void deviceInfoReadyChanged();
@@ -87,6 +89,7 @@ namespace ScreensTest
         QString                                         m_mediaFileName;
         bool                                            m_playing         = false;
         bool                                            m_hasAudio        = true;
+        bool                                            m_hasFrame        = true;
         bool                                            m_muted           = false;
         double                                          m_playbackSpeed   = 1.0;
         bool                                            m_deviceInfoReady = false;
