@@ -94,6 +94,13 @@ namespace
         // The verdict badge is shown once the colour of a verdict fills part of the badge strip.
         static bool showsBadge(const QImage& image, QColor colour) { return countColour(image, kBadges, colour) > 150; }
 
+        // The save dialog's list of files, white, covers the picture.
+        static bool showsSaveDialog(const QImage& image)
+        {
+            const QRect list(200, 330, 400, 100);
+            return countColour(image, list, Qt::white, 4) > list.width() * list.height() * 8 / 10;
+        }
+
         static QPoint firstPixelOf(const QImage& image, QRect region, QColor colour)
         {
             for (int x = region.left(); x <= region.right(); ++x)
@@ -241,33 +248,54 @@ TEST_F(PlayerE2E, DeviceInformationAndHelpLinks)
                              "https://www.example.com/vemo-pro-agreement/\n"));
 }
 
-TEST_F(PlayerE2E, ScreenshotsAreSavedAsPngAndAsJpeg)
+// The name in the save dialog decides the file and its format: the proposed name as it stands, a
+// typed .jpg name as JPEG under the PNG filter, a typed name without an image extension with the
+// chosen filter's.
+TEST_F(PlayerE2E, ScreenshotsKeepTheChosenNameAndItsFormat)
 {
     const auto player = start({media().signedExport});
     ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
-    const QString proposed = home() + QStringLiteral("/Pictures/Yard_Gate_1 Jan 2024 01_00_00");
-    const QPoint  open(536, 528), filters(341, 528), jpegFilter(291, 608);
+    const QString pictures = home() + QStringLiteral("/Pictures/");
+    const QPoint  fileName(342, 484), open(536, 528), filters(341, 528), jpegFilter(291, 608);
+    const QRect   filterList(219, 560, 248, 60);
 
-    player->click(kPhoto);
-    QThread::msleep(800);
-    keep(player->grab(), QStringLiteral("save-dialog"));
-    player->click(open);
-    QFile png(proposed + QStringLiteral(".png"));
-    ASSERT_TRUE(player->waitForImage([&](const QImage&) { return png.exists() && png.size() > 0; }));
-    png.open(QIODevice::ReadOnly);
-    EXPECT_TRUE(png.read(8).startsWith("\x89PNG"));
+    const auto save = [&](const QString& typedName, bool underJpegFilter) {
+        player->click(kPhoto);
+        ASSERT_TRUE(player->waitForImage(showsSaveDialog));
+        keep(player->grab(), QStringLiteral("save-dialog"));
+        if (!typedName.isEmpty())
+        {
+            player->click(fileName);
+            player->key(QStringLiteral("ctrl+a"));
+            player->type(typedName);
+        }
+        if (underJpegFilter)
+        {
+            const QImage closed = player->grab();
+            player->click(filters);
+            ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(closed, i, filterList) > 0.1; }));
+            player->click(jpegFilter);
+        }
+        player->click(open);
+        ASSERT_TRUE(player->waitForImage([](const QImage& i) { return !showsSaveDialog(i); }));
+    };
+    const auto written = [&](const QString& name, const QByteArray& magic) {
+        return player->waitForImage([&](const QImage&) {
+            QFile file(pictures + name);
+            return file.open(QIODevice::ReadOnly) && file.read(magic.size()) == magic;
+        });
+    };
+    const QByteArray png("\x89PNG"), jpeg("\xFF\xD8\xFF");
 
-    player->click(kPhoto);
-    QThread::msleep(800);
-    player->click(filters);
-    QThread::msleep(400);
-    player->click(jpegFilter);
-    QThread::msleep(400);
-    player->click(open);
-    QFile jpeg(proposed + QStringLiteral(".jpg"));
-    ASSERT_TRUE(player->waitForImage([&](const QImage&) { return jpeg.exists() && jpeg.size() > 0; })) << player->log().toStdString();
-    jpeg.open(QIODevice::ReadOnly);
-    EXPECT_TRUE(jpeg.read(3).startsWith("\xff\xd8\xff"));
+    ASSERT_NO_FATAL_FAILURE(save({}, false));
+    EXPECT_TRUE(written(QStringLiteral("Yard_Gate_1 Jan 2024 01_00_00.png"), png)) << player->log().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(save(QStringLiteral("evidence.jpg"), false));
+    EXPECT_TRUE(written(QStringLiteral("evidence.jpg"), jpeg)) << player->log().toStdString();
+    EXPECT_FALSE(QFile::exists(pictures + QStringLiteral("evidence.png")));
+
+    ASSERT_NO_FATAL_FAILURE(save(QStringLiteral("case #7"), true));
+    EXPECT_TRUE(written(QStringLiteral("case #7.jpg"), jpeg)) << player->log().toStdString();
 }
 
 TEST_F(PlayerE2E, TimelineSeeksZoomsPreviewsAndTheControlsFade)

@@ -152,6 +152,11 @@ namespace ScreensE2E
         QThread::msleep(400);
     }
 
+    void PlayerSession::type(const QString& text)
+    {
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    }
+
     QImage PlayerSession::grab() const
     {
         const QRect rect = geometry();

@@ -40,6 +40,8 @@ namespace ScreensE2E
         void moveTo(QPoint point);
         void wheel(QPoint point, bool awayFromUser);
         void key(const QString& name);
+        // Types the text into the item that has the keyboard focus.
+        void type(const QString& text);
 
         // The window's pixels now.
         QImage grab() const;

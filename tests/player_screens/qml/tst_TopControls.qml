@@ -140,6 +140,76 @@ TestCase {
         compare(inputSpy.count, 5)
     }
 
+    // Without a frame to save the screenshot button is drawn disabled and takes no click; a
+    // frame enables it.
+    function test_screenshotButtonFollowsTheFrame() {
+        const window = Player.openWindow(testCase)
+        const controller = window.controller
+        controller.hasFrame = false
+        const top = topControlsOf(window, verification.Verified)
+        const button = Player.button(top, "Photo")
+        const content = Find.first(button, item => item.Accessible.name === "_button_contained_rect_medium_icon").parent
+        compare(button.isEnabled, false)
+        compare(content.opacity, ui.disabledOpacity)
+        controller.clearCalls()
+        mouseClick(button)
+        compare(controller.calls, [])
+        compare(saveDialogOf(top).visible, false)
+
+        controller.screenshotProposal = "file:///pictures/Gate.png"
+        controller.hasFrame = true
+        verify(button.isEnabled)
+        verify(content.opacity > ui.disabledOpacity)
+        mouseClick(button)
+        tryCompare(saveDialogOf(top), "visible", true)
+        compare(controller.calls, ["prepareScreenshot()"])
+        saveDialogOf(top).reject()
+    }
+
+    // The name's extension decides: .png, .jpg and .jpeg in any case are kept; any other name gets
+    // the chosen filter's extension. The dialog hands a typed name back as a bare path, which
+    // reaches the controller as a local-file URL.
+    function test_screenshotFileName_data() {
+        return [
+            { tag: "proposed, PNG filter", typed: "", filter: 0, saved: "file:///pictures/Gate.png" },
+            { tag: "proposed, JPEG filter", typed: "", filter: 1, saved: "file:///pictures/Gate.png" },
+            { tag: "jpg, PNG filter", typed: "evidence.jpg", filter: 0, saved: "file:///pictures/evidence.jpg" },
+            { tag: "JPEG, PNG filter", typed: "evidence.JPEG", filter: 0, saved: "file:///pictures/evidence.JPEG" },
+            { tag: "Png, JPEG filter", typed: "evidence.Png", filter: 1, saved: "file:///pictures/evidence.Png" },
+            { tag: "none, PNG filter", typed: "evidence", filter: 0, saved: "file:///pictures/evidence.png" },
+            { tag: "none, JPEG filter", typed: "evidence", filter: 1, saved: "file:///pictures/evidence.jpg" },
+            { tag: "trailing dot", typed: "evidence.", filter: 0, saved: "file:///pictures/evidence.png" },
+            { tag: "another extension", typed: "evidence.bmp", filter: 1, saved: "file:///pictures/evidence.bmp.jpg" },
+            { tag: "image extension inside", typed: "evidence.jpg.txt", filter: 0, saved: "file:///pictures/evidence.jpg.txt.png" },
+            // The controller reads this as "/pictures/100% #7?.jpg".
+            { tag: "%, # and ?", typed: "100% #7?.jpg", filter: 0, saved: "file:///pictures/100%25 %237%3F.jpg" }
+        ]
+    }
+
+    function test_screenshotFileName(data) {
+        const window = Player.openWindow(testCase)
+        const top = topControlsOf(window, verification.Verified)
+        const controller = window.controller
+        controller.screenshotProposal = "file:///pictures/Gate.png"
+        mouseClick(Player.button(top, "Photo"))
+        const dialog = saveDialogOf(top)
+        tryCompare(dialog, "visible", true)
+        if (data.typed !== "") {
+            const field = Find.first(window.contentItem, item => item.objectName === "fileNameTextField")
+            field.forceActiveFocus()
+            field.selectAll()
+            for (const character of data.typed)
+                keyClick(character)
+            compare(field.text, data.typed)
+        }
+        const filters = Find.first(window.contentItem, item => item.displayText === "Images/PNG (*.png)")
+        filters.currentIndex = data.filter
+        filters.activated(data.filter)
+        controller.clearCalls()
+        dialog.accept()
+        compare(controller.calls, ["saveScreenshot(" + data.saved + ")"])
+    }
+
     function saveDialogOf(top) {
         const dialogs = Player.objects(top, object => object.fileMode === FileDialog.SaveFile)
         compare(dialogs.length, 1)
@@ -162,7 +232,7 @@ TestCase {
     function test_screenshotSaved_data() {
         return [
             { tag: "as proposed", filter: 0, saved: "saveScreenshot(file:///tmp/shots/Gate_1 Jan 2024 00_00_05.png)" },
-            { tag: "JPEG filter chosen", filter: 1, saved: "saveScreenshot(file:///tmp/shots/Gate_1 Jan 2024 00_00_05.jpg)" }
+            { tag: "JPEG filter chosen", filter: 1, saved: "saveScreenshot(file:///tmp/shots/Gate_1 Jan 2024 00_00_05.png)" }
         ]
     }
 

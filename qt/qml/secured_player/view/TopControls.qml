@@ -33,17 +33,23 @@ Item {
         dialog.open()
     }
 
-    // The chosen file with the extension of the chosen filter when it has another one: the
-    // in-window dialog of Qt Quick keeps the typed or proposed extension when the filter changes.
+    // The file chosen in the save dialog as a local-file URL. Qt's in-window dialog hands a typed
+    // name back as a bare path, in which "#" and "?" would end the path.
+    function localFileUrl(fileUrl) {
+        const text = fileUrl.toString()
+        if (!text.startsWith("/"))
+            return text
+        return "file://" + text.replace(/#/g, "%23").replace(/\?/g, "%3F")
+    }
+
+    // The chosen file as typed when its name ends in .png, .jpg or .jpeg (in any case): that
+    // extension decides the format. Any other name keeps what was typed and gets the extension of
+    // the chosen filter appended.
     function withFilterExtension(fileUrl, extensions) {
         const text = fileUrl.toString()
-        if (text === "" || !extensions || extensions.length === 0)
+        if (text === "" || /\.(png|jpe?g)$/i.test(text) || !extensions || extensions.length === 0)
             return fileUrl
-        const dot = text.lastIndexOf(".")
-        const hasExtension = dot > text.lastIndexOf("/")
-        if (hasExtension && extensions.indexOf(text.substring(dot + 1).toLowerCase()) >= 0)
-            return fileUrl
-        return (hasExtension ? text.substring(0, dot) : text) + "." + extensions[0]
+        return text + (text.endsWith(".") ? "" : ".") + extensions[0]
     }
 
     // A failed screenshot write is told in a snack bar that names the file.
@@ -196,9 +202,10 @@ Item {
             id: screenshotButton
 
             icon: ui.icons.Photo.M
+            // Drawn disabled while the video shows no frame: there is nothing to save.
+            isEnabled: topControls.playerCtrl.hasFrame
 
-            // Without a current frame the controller proposes no file, and there is nothing
-            // to save.
+            // The frame may have gone since: then the controller proposes no file.
             onClicked: {
                 const path = topControls.playerCtrl.prepareScreenshot().toString()
                 if (path === "")
@@ -214,8 +221,8 @@ Item {
                 fileMode: FileDialog.SaveFile
                 nameFilters: ["Images/PNG (*.png)", "Images/JPEG (*.jpg)"]
 
-                onAccepted: topControls.playerCtrl.saveScreenshot(
-                                topControls.withFilterExtension(selectedFile, selectedNameFilter.extensions))
+                onAccepted: topControls.playerCtrl.saveScreenshot(topControls.withFilterExtension(
+                                topControls.localFileUrl(selectedFile), selectedNameFilter.extensions))
                 onRejected: topControls.playerCtrl.discardScreenshot()
                 onVisibleChanged: topControls.wnd.isDialogOpened = visible
                 Component.onDestruction: {
