@@ -123,7 +123,7 @@ namespace OFXParser
         if (data.signedEnd < data.metaOffset + data.metaSize && data.laterSigningsEnd != fileSize)
         {
             qDebug() << "Unsigned data follows the signed range";
-            qDebug() << "Validation result " << "kTampered";
+            qInfo() << "Validation result " << "kTampered";
             promise.addResult(kTampered);
             return;
         }
@@ -138,7 +138,7 @@ namespace OFXParser
             case HashOutcome::ReadFailed:
                 // The file no longer holds what was parsed: it cannot be the signed file.
                 qDebug() << "Failed to read data";
-                qDebug() << "Validation result " << "kTampered";
+                qInfo() << "Validation result " << "kTampered";
                 promise.addResult(kTampered);
                 return;
             case HashOutcome::Hashed:
@@ -146,7 +146,7 @@ namespace OFXParser
         }
 
         const bool verified = verifySignature(digest);
-        qDebug() << "Validation result " << (verified ? "kVerified" : "kTampered");
+        qInfo() << "Validation result " << (verified ? "kVerified" : "kTampered");
         promise.addResult(verified ? kVerified : kTampered);
     }
 

@@ -2,6 +2,7 @@
 
 #include "CommitVersion.hpp"
 #include "Logging.hpp"
+#include "TerminationSignals.hpp"
 #include "Translator.hpp"
 #include "TranslatorLoading.hpp"
 
@@ -19,6 +20,10 @@ namespace SecuredPlayer
     {
         constexpr int kVersionMajor = 1;
         constexpr int kVersionMinor = 0;
+
+        // A player ended by a signal exits with 128 plus the signal's number, as a shell reports a
+        // command that a signal ended (130 for Ctrl+C, 143 for SIGTERM).
+        constexpr int kSignalExitBase = 128;
 
         // The file named by the first argument after the program name, as given: a relative path
         // stays relative and the file is not looked for.
@@ -39,6 +44,13 @@ namespace SecuredPlayer
         int exitCode = 0;
         {
             QGuiApplication application(argc, argv);
+
+            // A signal ends the event loop, so the exit line is written and every log flushed.
+            TerminationSignals terminationSignals;
+            QObject::connect(&terminationSignals, &TerminationSignals::received, &application, [](int signalNumber) {
+                qInfo("%s received: ending the player", TerminationSignals::nameOf(signalNumber));
+                QCoreApplication::exit(kSignalExitBase + signalNumber);
+            });
 
             // The framework calls an installation unsuccessful when the translator reports itself
             // empty, which this one always does; it is installed and answers every lookup all the same.

@@ -20,7 +20,7 @@ namespace SecuredPlayer
         constexpr std::size_t kMaxFileSize     = 5 * 1024 * 1024;
         constexpr std::size_t kMaxRotatedFiles = 5;
         constexpr auto        kLevel           = spdlog::level::trace;
-        constexpr auto        kFlushLevel      = spdlog::level::err;
+        constexpr auto        kFlushLevel      = spdlog::level::info;
         constexpr auto        kFlushInterval   = std::chrono::minutes(1);
         constexpr char        kQtLoggerName[]  = "qt";
 

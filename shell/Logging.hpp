@@ -24,7 +24,8 @@ namespace SecuredPlayer
 
     // Builds the console sink, the log file of `baseName` (rotated at 5 MiB, five older files kept,
     // appended to by every run) and the logger "default" over them, makes it the default logger,
-    // logs everything from trace up, flushes at once from error up and every minute otherwise.
+    // logs everything from trace up, flushes at once from info up (the start, exit and verdict
+    // lines among them, so that a crash cannot take them) and every minute otherwise.
     // A log file that cannot be opened leaves the console alone.
     LogSetup setUpLogging(const QString& baseName);
 

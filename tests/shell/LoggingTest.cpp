@@ -63,6 +63,17 @@ TEST_F(LoggingTest, QtMessagesReachTheFileAsCategoryAndTextAtTheirLevel)
     EXPECT_TRUE(hasLineEndingWith(lines, "[qt] [critical] [default] Привет"));
 }
 
+TEST_F(LoggingTest, LinesFromInfoUpAreInTheFileAsSoonAsTheyAreWritten)
+{
+    // Nothing flushes here: each line must be in the file when the call returns.
+    logging.logger->info("App exited with code {}", 143);
+    EXPECT_TRUE(hasLineEndingWith(readLines(home.logFile()), "[default] [info] App exited with code 143"));
+    sendMessage(QtInfoMsg, "default", "Validation result  kVerified");
+    EXPECT_TRUE(hasLineEndingWith(readLines(home.logFile()), "[qt] [info] [default] Validation result  kVerified"));
+    sendMessage(QtWarningMsg, "qml", "a warning");
+    EXPECT_TRUE(hasLineEndingWith(readLines(home.logFile()), "[qt] [warning] [qml] a warning"));
+}
+
 TEST_F(LoggingTest, FatalMessageIsInTheFileBeforeTheProcessEnds)
 {
     EXPECT_DEATH(qFatal("cannot go on"), "");
