@@ -86,10 +86,11 @@ TEST(SteppedClockE2E, BothStretchesAreOnTheTimeline)
 
     // One recorded bar from 5 % to 95 % of the width, the hatched margins outside it.
     player.moveTo(kOverPicture);
+    const int barStart = int(xOf(0)) + 4, barEnd = int(xOf(7000)) - 2;
+    const QRect bar(barStart, kBarRow, barEnd - barStart, 1);
+    EXPECT_TRUE(player.waitForImage([&](const QImage& i) { return countColour(i, bar, kRecorded) >= bar.width() - 12; }));
     const QImage image = player.grab();
     keep(image, QStringLiteral("stepped-clock"));
-    const int barStart = int(xOf(0)) + 4, barEnd = int(xOf(7000)) - 2;
-    EXPECT_GE(countColour(image, QRect(barStart, kBarRow, barEnd - barStart, 1), kRecorded), barEnd - barStart - 12);
     EXPECT_EQ(countColour(image, QRect(0, kBarRow, int(xOf(0)) - 4, 1), kRecorded), 0);
     EXPECT_EQ(countColour(image, QRect(int(xOf(7000)) + 3, kBarRow, kWidth - int(xOf(7000)) - 3, 1), kRecorded), 0);
     EXPECT_TRUE(cursorNear(image, xOf(0)));
