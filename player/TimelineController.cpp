@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -124,14 +125,19 @@ namespace SecuredPlayer
         return static_cast<qint64>(intoSegment / mediaSpan * utcSpan + static_cast<double>(segment.utcStart));
     }
 
+    // Inside an overlap (the camera's clock was set back, so the same wall-clock minutes were
+    // recorded twice) a wall-clock time maps into the stretch recorded first. The later one stays
+    // reachable by playing on, by the jumps, and at the times that only it holds.
     qint64 TimelineController::utcToMediaTs(qint64 utcMs) const
     {
-        const auto t     = static_cast<uint64_t>(utcMs);
-        const int  index = segmentEndingAfterUtc(m_segments, t);
-        if (index < 0)
-            return 0;
-        const TimelineSegment& s = m_segments.at(index);
-        if (t < s.utcStart)
+        const int index = segmentForUtc(m_segments, static_cast<uint64_t>(utcMs));
+        return index < 0 ? 0 : utcToMediaIn(m_segments.at(index), utcMs);
+    }
+
+    qint64 TimelineController::utcToMediaIn(const TimelineSegment& s, qint64 utcMs)
+    {
+        const auto t = static_cast<uint64_t>(utcMs);
+        if (t <= s.utcStart || s.utcEnd <= s.utcStart)
             return static_cast<qint64>(s.mediaStart);
         const double intoSegment = static_cast<double>(t - s.utcStart);
         const double utcSpan     = static_cast<double>(s.utcEnd - s.utcStart);
@@ -156,57 +162,68 @@ namespace SecuredPlayer
         setAnimateCursor(true);
     }
 
+    // The jumps start from the segment that holds the play position in media time, never from a
+    // lookup by wall-clock time, which an overlap would make ambiguous; "next" and "previous"
+    // follow the recording's order.
     void TimelineController::updateJumpEnabled(qint64 t)
     {
-        const auto ut    = static_cast<uint64_t>(t);
-        const int  index = segmentHoldingUtc(m_segments, ut);
-        if (index < 0)
+        if (m_segments.isEmpty())
         {
             setNextJumpEnabled(false);
             setPrevJumpEnabled(false);
             return;
         }
-        const TimelineSegment& s = m_segments.at(index);
-        setPrevJumpEnabled(s.utcStart < ut || index > 0);
-        setNextJumpEnabled(ut < s.utcEnd - 1 || index + 1 < m_segments.size());
+        const TimelineSegment& s = m_segments.at(m_currentSegment);
+        setPrevJumpEnabled(static_cast<qint64>(s.utcStart) < t || m_currentSegment > 0);
+        setNextJumpEnabled(t < static_cast<qint64>(s.utcEnd) - 1 || m_currentSegment + 1 < m_segments.size());
     }
 
     void TimelineController::jumpNext()
     {
-        const auto t     = static_cast<uint64_t>(m_timestamp);
-        const int  index = segmentHoldingUtc(m_segments, t);
-        if (index < 0)
+        if (m_segments.isEmpty())
             return;
-        const TimelineSegment& s = m_segments.at(index);
-        if (t < s.utcEnd - 1)
-            seekTo(static_cast<qint64>(s.utcEnd - 1));
-        else if (index + 1 < m_segments.size())
-            seekTo(static_cast<qint64>(m_segments.at(index + 1).utcStart));
+        const qint64 lastMs = static_cast<qint64>(m_segments.at(m_currentSegment).utcEnd) - 1;
+        if (m_timestamp < lastMs)
+            seekInSegment(m_currentSegment, lastMs);
+        else if (m_currentSegment + 1 < m_segments.size())
+            seekInSegment(m_currentSegment + 1, static_cast<qint64>(m_segments.at(m_currentSegment + 1).utcStart));
     }
 
     void TimelineController::jumpPrev(bool force)
     {
-        const qint64 ref   = force ? m_lastJumpTarget : m_timestamp;
-        const auto   uref  = static_cast<uint64_t>(ref);
-        const int    index = segmentEndingAfterUtc(m_segments, uref);
-        if (index < 0)
+        if (m_segments.isEmpty())
             return;
-        const TimelineSegment& s = m_segments.at(index);
-        qint64                 target;
-        if (s.utcStart < uref)
+        const int              index = force ? m_lastJumpSegment : m_currentSegment;
+        const qint64           ref   = force ? m_lastJumpTarget : m_timestamp;
+        const TimelineSegment& s     = m_segments.at(index);
+        int                    targetSegment = index;
+        qint64                 target        = ref;
+        if (static_cast<qint64>(s.utcStart) < ref)
             target = static_cast<qint64>(s.utcStart);
         else if (index > 0)
-            target = static_cast<qint64>(m_segments.at(index - 1).utcEnd - 1);
-        else
-            target = ref;
-        seekTo(target);
-        m_lastJumpTarget = target - 1;
+        {
+            targetSegment = index - 1;
+            target        = static_cast<qint64>(m_segments.at(targetSegment).utcEnd) - 1;
+        }
+        seekInSegment(targetSegment, target);
+        m_lastJumpTarget  = target - 1;
+        m_lastJumpSegment = targetSegment;
     }
 
     void TimelineController::seekTo(qlonglong utcMs)
     {
+        seekToMedia(utcToMediaTs(utcMs));
+    }
+
+    void TimelineController::seekInSegment(int index, qint64 utcMs)
+    {
+        seekToMedia(utcToMediaIn(m_segments.at(index), utcMs));
+    }
+
+    void TimelineController::seekToMedia(qint64 mediaMs)
+    {
         setAnimateCursor(false);
-        emit requestSeek(static_cast<qulonglong>(utcToMediaTs(utcMs)));
+        emit requestSeek(static_cast<qulonglong>(mediaMs));
     }
 
     void TimelineController::requestPreview(qlonglong ts)
@@ -220,30 +237,35 @@ namespace SecuredPlayer
     void TimelineController::onVideoTimeline(OFXParser::TimelineData data)
     {
         setRange(kNoTimelineRange);
-        if (data.segments.isEmpty())
+        QList<TimelineSegment> segments = drawableSegments(data.segments);
+        if (segments.isEmpty())
         {
             qDebug() << "Empty timeline.";
             clearTimeline();
             return;
         }
-        const QString defect = timelineDefect(data.segments);
-        if (!defect.isEmpty())
-        {
-            qDebug() << "Timeline ignored:" << defect;
-            clearTimeline();
-            return;
-        }
 
-        m_segments   = std::move(data.segments);
-        m_utcOffsets = std::move(data.utcOffsets);
+        m_segments        = std::move(segments);
+        m_utcOffsets      = std::move(data.utcOffsets);
+        m_currentSegment  = 0;
+        m_lastJumpSegment = 0;
+        m_lastJumpTarget  = 0;
         rebuildEvents();
         setupThumbnailProvider();
-        // A recording of a single instant (one reference point) fits at the closest zoom.
-        const auto span = static_cast<qint64>(m_segments.last().utcEnd - m_segments.first().utcStart);
-        m_fitZoom       = span > 0 ? std::min(kDayMs / static_cast<double>(span) * kFitShare, kZoomLevels.back()) : kZoomLevels.back();
+        // The recording reaches from its earliest to its latest wall-clock time, whichever
+        // stretches hold them where the clock was set back.
+        uint64_t first = m_segments.first().utcStart;
+        uint64_t last  = m_segments.first().utcEnd;
+        for (const TimelineSegment& segment : std::as_const(m_segments))
+        {
+            first = std::min(first, segment.utcStart);
+            last  = std::max(last, segment.utcEnd);
+        }
+        // A recording of a single instant has no length to fit, and shows at the closest zoom level.
+        m_fitZoom = last > first ? kDayMs / static_cast<double>(last - first) * kFitShare : kZoomLevels.back();
         onPositionChanged(0);
         setZoom(m_fitZoom);
-        setRange(QSizeF(static_cast<double>(m_segments.first().utcStart), static_cast<double>(m_segments.last().utcEnd)));
+        setRange(QSizeF(static_cast<double>(first), static_cast<double>(last)));
         emit timelineReady();
     }
 
@@ -262,8 +284,9 @@ namespace SecuredPlayer
         setZoom(1.0);
         if (m_timestamp != 0)
             setTimestamp(0);
-        m_currentSegment = 0;
-        m_lastJumpTarget = 0;
+        m_currentSegment  = 0;
+        m_lastJumpSegment = 0;
+        m_lastJumpTarget  = 0;
         setPrevJumpEnabled(false);
         setNextJumpEnabled(false);
     }

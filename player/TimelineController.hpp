@@ -69,8 +69,9 @@ namespace SecuredPlayer
         Q_INVOKABLE QString timeStringByUtcTime(qlonglong ms) const;
         Q_INVOKABLE QString timeStringByUtcTime(qlonglong ms, const QString& format) const;
 
-        // Takes over a timeline from the parser. An empty or implausible one clears the
-        // previous file's timeline, so that nothing of it stays in effect.
+        // Takes over a timeline from the parser. Segments that cannot be drawn are left out; a
+        // timeline without any other clears the previous file's, so that nothing of it stays in
+        // effect.
         void onVideoTimeline(OFXParser::TimelineData data);
         void onSourceChanged(const QUrl& url);
         // The spans of the event index that overlap a right-open window of UTC milliseconds.
@@ -104,6 +105,11 @@ namespace SecuredPlayer
         void    updateJumpEnabled(qint64 t);
         qint64  mediaToUtcTs(const TimelineSegment& segment, quint64 mediaMs) const;
         qint64  utcToMediaTs(qint64 utcMs) const;
+        // The media position of a wall-clock time in one segment; its start for a time before it.
+        static qint64 utcToMediaIn(const TimelineSegment& segment, qint64 utcMs);
+        void    seekToMedia(qint64 mediaMs);
+        // Jumps to a wall-clock time within a given segment, which an overlap cannot mistake.
+        void    seekInSegment(int index, qint64 utcMs);
         void    rebuildEvents();
         void    setupThumbnailProvider();
         // The engine of the player controller's QML context, looked up once it exists.
@@ -122,6 +128,8 @@ namespace SecuredPlayer
         bool                          m_nextJumpEnabled = false;
         QPointer<ThumbnailController> m_thumbnailController;
         qint64                        m_lastJumpTarget  = 0;
+        // The segment of the last previous-jump's target, the reference of a forced one.
+        int                           m_lastJumpSegment = 0;
         int                           m_currentSegment  = 0;
         double                        m_fitZoom         = 1.0;
         QList<TimelineSegment>        m_segments;

@@ -143,12 +143,13 @@ TEST(GraphicsCatalogue, IconsHaveTheirCanvasAndColour)
     const std::map<QString, QSize> specialCanvases = {
         {"VideoOff-S", {16, 14}}, {"Stat-S", {12, 12}}, {"leftArrow-S", {4, 8}},
         {"rightArrow-S", {4, 8}}, {"TimelineCursor-M", {5, 60}}};
-    // Shown untinted: the event kinds on the timeline's bars, the range handles and the cursor.
+    // Shown untinted: the event kinds on the timeline's bars and the range handles. The cursor,
+    // white over a translucent strip, has a test of its own.
     const std::map<QString, std::set<QRgb>> specialColours = {
         {"VideoOff-S", {0x000000}}, {"VideoA-S", {0x000000}}, {"MotionVideo-S", {0x000000}},
         {"Vehicle-S", {0x000000}}, {"Pet-S", {0x333333}}, {"User-S", {0x000000}},
         {"ScenarioVideo-S", {0x000000}}, {"BellSound-S", {0x000000}}, {"leftArrow-S", {0x5E5E5E}},
-        {"rightArrow-S", {0x5E5E5E}}, {"TimelineCursor-M", {0x000000, 0xFFFFFF}}};
+        {"rightArrow-S", {0x5E5E5E}}};
 
     const std::map<QString, Catalogue> catalogues = readCatalogues();
     for (const auto& entry : catalogues.at("icons"))
@@ -160,11 +161,46 @@ TEST(GraphicsCatalogue, IconsHaveTheirCanvasAndColour)
             const QImage image = render(resourcePath(size.second), &canvas);
             const QSize standard = size.first == "S" ? QSize(16, 16) : QSize(24, 24);
             EXPECT_EQ(canvas, specialCanvases.count(stem) ? specialCanvases.at(stem) : standard);
+            if (stem == "TimelineCursor-M")
+                continue;
             const std::set<QRgb> expected = specialColours.count(stem) ? specialColours.at(stem) : std::set<QRgb>{0xFFFFFF};
             bool onlyExpected = false;
             EXPECT_EQ(inkColours(image, expected, &onlyExpected), expected);
             EXPECT_TRUE(onlyExpected);
         }
+}
+
+// The play-position cursor: a translucent dark strip through which the timeline's bars still show,
+// a white marker 5 px wide over the first 6 px, and a 1 px white line 2 px from the left edge.
+TEST(GraphicsCatalogue, TheTimelineCursorIsATranslucentStripWithAWhiteMarker)
+{
+    QSize        canvas;
+    const QImage alone = render(kGraphics + "icons/TimelineCursor-M.svg", &canvas);
+    ASSERT_EQ(canvas, QSize(5, 60));
+    const auto white = [&](int x, int y) { return alone.pixelColor(x, y) == QColor(Qt::white); };
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_TRUE(white(x, y)) << x << "," << y;
+    for (int y = 8; y < 60; ++y)
+    {
+        EXPECT_TRUE(white(2, y)) << y;
+        for (int x : {0, 1, 3, 4})
+        {
+            const QColor strip = alone.pixelColor(x, y);
+            EXPECT_TRUE(strip.alpha() > 40 && strip.alpha() < 200 && strip.value() < 40) << x << "," << y;
+        }
+    }
+
+    // Over a recorded stretch's bar the bar still shows beside the line, darkened.
+    const QColor bar(0xAD, 0xAD, 0xAD);
+    QImage       over(canvas, QImage::Format_ARGB32);
+    over.fill(bar);
+    QPainter painter(&over);
+    painter.drawImage(0, 0, alone);
+    painter.end();
+    const QColor beside = over.pixelColor(1, 30);
+    EXPECT_GT(beside.red(), bar.red() / 4);
+    EXPECT_LT(beside.red(), bar.red());
 }
 
 TEST(GraphicsCatalogue, MulticolourIconsAreDiscsInTheirColourWithBlackMarks)

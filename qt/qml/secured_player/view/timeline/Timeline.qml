@@ -24,6 +24,9 @@ Item {
     property double timestamp: clamp(_timestamp, timelineRange.width - possibleEdgeShiftLeft,
                                      timelineRange.height - possibleEdgeShiftRight)
     property double visibleEndOfTimeline: timestamp + width * resolution
+    // The hold after user input and the window's slide, for those who follow them (tests).
+    readonly property alias boundsTimer: boundsTimer
+    readonly property alias timelineAnimation: timelineAnimation
 
     signal inputEvent
 
@@ -167,8 +170,12 @@ Item {
             readonly property bool animationEnabled: timeline.timelineController.animateCursor && !window.isResizing
                                                      && !dragHandler.dragActive
 
+            // Centred on the play position.
+            readonly property double targetX: (timeline.timelineController.timestamp - timeline.timestamp) / timeline.resolution
+                                              - width / 2 + view.x
+
             parent: view.parent
-            x: (timeline.timelineController.timestamp - timeline.timestamp) / timeline.resolution - width / 2 + view.x
+            x: targetX
             y: 0
             z: 1
 
@@ -177,9 +184,12 @@ Item {
 
                 enabled: cursor.animationEnabled && !timelineAnimation.running
 
+                // A glide under way ends at its target at once. The animation of a behaviour
+                // cannot be completed from outside; a write while the behaviour is disabled
+                // stops it and lands, and binding x again makes that write.
                 onEnabledChanged: {
                     if (!enabled && cursorMoveAnimation.running)
-                        cursorMoveAnimation.complete()
+                        cursor.x = Qt.binding(() => cursor.targetX)
                 }
 
                 NumberAnimation {
