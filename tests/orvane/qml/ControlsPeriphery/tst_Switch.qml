@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane.Controls as OrvaneControls
 import "../Controls"
 import "../Controls/Find.js" as Find
@@ -44,6 +45,10 @@ Item {
             id: spyOf
 
             SignalSpy {}
+        }
+
+        function cleanup() {
+            TestClock.release()
         }
 
         function make(properties) {
@@ -107,14 +112,19 @@ Item {
             verify(Qt.colorEqual(p.knob.color, "#5ae4af"))
         }
 
+        // The knob slides its 21 px evenly over 100 ms while its colour fades.
         function test_knobSlidesTrackSwitchesAtOnce() {
             const item = make({})
             const p = parts(item.control)
+            verify(TestClock.take())
             item.control.checked = true
             verify(Qt.colorEqual(p.track.color, "#1c1c1c"), "the track changes at once")
-            wait(40)
-            verify(p.knob.x > 2 && p.knob.x < 23, "the knob is on its way: " + p.knob.x)
-            tryCompare(p.knob, "x", 23, 500)
+            compare(p.knob.x, 2, "the knob starts from its place")
+            TestClock.advance(50)
+            compare(p.knob.x, 12.5, "the knob is half way")
+            verify(!Qt.colorEqual(p.knob.color, "#333333") && !Qt.colorEqual(p.knob.color, "#5ae4af"), "its colour is on its way")
+            TestClock.advance(50)
+            compare(p.knob.x, 23)
             verify(Qt.colorEqual(p.knob.color, "#5ae4af"))
         }
 
