@@ -3,6 +3,8 @@
 // moves the clock on with `advance(ms)`, so that a test can check a state at an exact moment of
 // an animation or a timer instead of sampling it after a wait. Mouse and key events, Flickable's
 // press delay and MouseArea's press-and-hold keep running on the wall clock.
+#include <algorithm>
+
 #include <QAbstractAnimation>
 #include <QAnimationDriver>
 #include <QCoreApplication>
@@ -60,16 +62,22 @@ namespace OrvaneTests
             emit isTakenChanged();
         }
 
-        // Moves the animation time on by `milliseconds` in one step, after starting what was
-        // started since the last step; the timers that expire report before this returns.
+        // Moves the animation time on by `milliseconds`, in steps of a frame at most as a
+        // display would, so that a repeating timer fires once for each of its intervals. What
+        // each step starts or makes expire runs before the next one; the last step ends exactly
+        // `milliseconds` later.
         Q_INVOKABLE void advance(int milliseconds)
         {
             if (!m_isTaken || milliseconds < 0)
                 return;
             deliverQueuedStarts();
-            m_driver.now += milliseconds;
-            m_driver.advance();
-            deliverQueuedStarts();
+            while (milliseconds > 0) {
+                const int step = std::min(milliseconds, frameLength);
+                milliseconds -= step;
+                m_driver.now += step;
+                m_driver.advance();
+                deliverQueuedStarts();
+            }
         }
 
     signals:
@@ -108,6 +116,8 @@ namespace OrvaneTests
             for (int round = 0; round < 4; ++round)
                 QCoreApplication::sendPostedEvents();
         }
+
+        static constexpr int frameLength = 16;
 
         Driver m_driver;
         Keeper m_keeper;
