@@ -110,11 +110,14 @@ namespace OrvaneTests
         };
 
         // Animations, timers and Qt.callLater start through queued calls and report through
-        // posted events; a few rounds deliver the chains that one step sets off.
+        // posted events, and `destroy()` deletes later: a few rounds deliver the chains that
+        // one step sets off, as the event loop would between two frames.
         static void deliverQueuedStarts()
         {
-            for (int round = 0; round < 4; ++round)
+            for (int round = 0; round < 4; ++round) {
                 QCoreApplication::sendPostedEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
         }
 
         static constexpr int frameLength = 16;
