@@ -3,8 +3,6 @@
 // moves the clock on with `advance(ms)`, so that a test can check a state at an exact moment of
 // an animation or a timer instead of sampling it after a wait. Mouse and key events, Flickable's
 // press delay and MouseArea's press-and-hold keep running on the wall clock.
-#include <algorithm>
-
 #include <QAbstractAnimation>
 #include <QAnimationDriver>
 #include <QCoreApplication>
@@ -62,19 +60,17 @@ namespace OrvaneTests
             emit isTakenChanged();
         }
 
-        // Moves the animation time on by `milliseconds`, in steps of a frame at most as a
-        // display would, so that a repeating timer fires once for each of its intervals. What
-        // each step starts or makes expire runs before the next one; the last step ends exactly
-        // `milliseconds` later.
+        // Moves the animation time on by `milliseconds`, one millisecond at a time, so that a
+        // repeating timer fires once for each of its intervals and what a timer or an animation
+        // starts when it ends starts at that very millisecond. What each step starts, posts or
+        // deletes later is delivered before the next step.
         Q_INVOKABLE void advance(int milliseconds)
         {
             if (!m_isTaken || milliseconds < 0)
                 return;
             deliverQueuedStarts();
-            while (milliseconds > 0) {
-                const int step = std::min(milliseconds, frameLength);
-                milliseconds -= step;
-                m_driver.now += step;
+            for (int step = 0; step < milliseconds; ++step) {
+                ++m_driver.now;
                 m_driver.advance();
                 deliverQueuedStarts();
             }
@@ -119,8 +115,6 @@ namespace OrvaneTests
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
         }
-
-        static constexpr int frameLength = 16;
 
         Driver m_driver;
         Keeper m_keeper;

@@ -345,7 +345,8 @@ Item {
             dragTo(item.strip, start, list.width - 5)
             const before = list.contentX
             TestClock.advance(100)
-            compare(list.contentX, before + 50, "the strip scrolls by itself, 2 ms a pixel")
+            // Tabs that the dragged one passes may shift the list's origin by a fraction of a pixel.
+            fuzzyCompare(list.contentX, before + 50, 1, "the strip scrolls by itself, 2 ms a pixel")
             mouseRelease(list, list.width - 5, 20)
             const stoppedAt = list.contentX
             TestClock.advance(100)
