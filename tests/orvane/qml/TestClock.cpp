@@ -6,6 +6,7 @@
 #include <QAbstractAnimation>
 #include <QAnimationDriver>
 #include <QCoreApplication>
+#include <QJSValue>
 #include <QQmlEngine>
 
 namespace OrvaneTests
@@ -13,7 +14,6 @@ namespace OrvaneTests
     class TestClock : public QObject
     {
         Q_OBJECT
-        Q_PROPERTY(bool isTaken READ isTaken NOTIFY isTakenChanged)
 
     public:
         explicit TestClock(QObject* parent = nullptr)
@@ -22,8 +22,6 @@ namespace OrvaneTests
         }
 
         ~TestClock() override { release(); }
-
-        bool isTaken() const { return m_isTaken; }
 
         // Stops the animation time where it is. False when another driver already runs the
         // animations (a threaded render loop), which this clock cannot replace.
@@ -45,7 +43,6 @@ namespace OrvaneTests
             // them by exactly its own length.
             m_driver.advance();
             m_isTaken = true;
-            emit isTakenChanged();
             return true;
         }
 
@@ -57,7 +54,6 @@ namespace OrvaneTests
             m_keeper.stop();
             m_driver.uninstall();
             m_isTaken = false;
-            emit isTakenChanged();
         }
 
         // Moves the animation time on by `milliseconds`, one millisecond at a time, so that a
@@ -76,8 +72,20 @@ namespace OrvaneTests
             }
         }
 
-    signals:
-        void isTakenChanged();
+        // Moves the clock on a millisecond at a time until `condition()` holds, for at most
+        // `limit` milliseconds. Returns the milliseconds that passed, or -1 when the condition
+        // did not hold within the limit.
+        Q_INVOKABLE int advanceUntil(QJSValue condition, int limit)
+        {
+            deliverQueuedStarts();
+            for (int passed = 0;; ++passed) {
+                if (condition.call().toBool())
+                    return passed;
+                if (passed >= limit || !m_isTaken)
+                    return -1;
+                advance(1);
+            }
+        }
 
     private:
         class Driver : public QAnimationDriver
