@@ -100,8 +100,8 @@ Item {
             const p = parts(item.control)
             verify(Qt.colorEqual(item.control.backgroundColor, data.track))
             verify(Qt.colorEqual(p.track.color, data.track))
-            tryVerify(() => Qt.colorEqual(p.knob.color, data.knob), 500)
-            tryCompare(p.knob, "x", data.checked ? 23 : 2, 500)
+            tryVerify(() => Qt.colorEqual(p.knob.color, data.knob))
+            tryCompare(p.knob, "x", data.checked ? 23 : 2)
             compare([p.knob.width, p.track.radius, p.knob.radius], [26, 15, 13])
         }
 
@@ -145,7 +145,7 @@ Item {
             item.control.isLoading = false
             verify(p.inner.visible)
             compare(spinner.visible, false)
-            tryCompare(p.knob, "x", 23, 500)
+            tryCompare(p.knob, "x", 23)
         }
 
         function test_disabledDimsAndAsksNothing() {
