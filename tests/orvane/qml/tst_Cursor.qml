@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane as Orvane
 
 // The text cursor of the library's inputs: blink interval, solid after moves, hidden on selection.
@@ -47,6 +48,7 @@ Item {
         }
 
         function cleanup() {
+            TestClock.release()
             platform.setCursorFlashTime(1000)
         }
 
@@ -74,12 +76,20 @@ Item {
 
         function test_blinksWhileShownAndHidesWhileTextIsSelected() {
             platform.setCursorFlashTime(200)
+            verify(TestClock.take())
             const textInput = focusedInput()
             const cursor = cursorOf(textInput)
             tryCompare(cursor, "visible", true)
-            tryCompare(cursor, "opacity", 0, 1000)
-            tryCompare(cursor, "opacity", 1, 1000)
+            compare(cursor.opacity, 1)
+            TestClock.advance(99)
+            compare(cursor.opacity, 1)
+            TestClock.advance(1)
+            compare(cursor.opacity, 0, "off after one interval")
+            TestClock.advance(100)
+            compare(cursor.opacity, 1, "on after the next")
 
+            TestClock.advance(100)
+            compare(cursor.opacity, 0)
             textInput.select(0, 4)
             compare(cursor.visible, false)
             verify(!timerOf(cursor).running)
@@ -92,16 +102,21 @@ Item {
 
         function test_staysSolidForOneIntervalAfterEveryMove() {
             platform.setCursorFlashTime(400)
+            verify(TestClock.take())
             const textInput = focusedInput()
             const cursor = cursorOf(textInput)
             tryCompare(cursor, "visible", true)
+            TestClock.advance(150)
             for (let i = 0; i < 4; ++i) {
+                const position = textInput.cursorPosition
                 keyClick(Qt.Key_Left)
+                compare(textInput.cursorPosition, position - 1, "the cursor moved")
                 compare(cursor.opacity, 1)
-                wait(120)
-                compare(cursor.opacity, 1, "still solid 120 ms after a move, before the 200 ms interval")
+                TestClock.advance(199)
+                compare(cursor.opacity, 1, "still solid 199 ms after a move, before the 200 ms interval")
             }
-            tryCompare(cursor, "opacity", 0, 400)
+            TestClock.advance(1)
+            compare(cursor.opacity, 0)
         }
     }
 }

@@ -77,7 +77,7 @@ Item {
             compare(parts.placeholderIcon.Accessible.name, "plug_placeholder_icon")
 
             item.source = picture
-            tryVerify(() => !parts.background.visible, 1000, "the source picture replaces the placeholder")
+            tryVerify(() => !parts.background.visible, 5000, "the source picture replaces the placeholder")
         }
 
         function test_placeholderIconSize_data() {

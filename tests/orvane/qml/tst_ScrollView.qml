@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane as Orvane
 
 // The scroll view with the library's scroll bar: when the bar shows, the wheel's clamped moves,
@@ -38,6 +39,17 @@ Item {
             mouseMove(testCase, 390, 490)
         }
 
+        function cleanup() {
+            TestClock.release()
+        }
+
+        // Sets the bar transparent and lets its 200 ms fade end.
+        function fadeOut(bar) {
+            bar.opacity = 0
+            TestClock.advance(200)
+            compare(bar.opacity, 0)
+        }
+
         function flickableOf(scrollView) {
             return scrollView.flickableArea
         }
@@ -67,37 +79,52 @@ Item {
             compare(flickableOf(scrollView).contentY, data.to)
         }
 
+        // The bar fades in and out over 200 ms.
         function test_barShowsWhileMovingAndFadesOneSecondLater() {
+            verify(TestClock.take())
             const scrollView = createTemporaryObject(view, testCase)
             const bar = scrollView.scrollBar
-            bar.opacity = 0
+            fadeOut(bar)
             mouseWheel(scrollView, 100, 100, 0, -120)
-            tryCompare(bar, "opacity", 1, 500)
-            wait(700)
-            compare(bar.opacity, 1, "still shown 0.7 s after the move")
-            tryCompare(bar, "opacity", 0, 1500)
+            compare(flickableOf(scrollView).contentY, 120)
+            TestClock.advance(200)
+            compare(bar.opacity, 1)
+            TestClock.advance(799)
+            compare(bar.opacity, 1, "still shown just before a second after the move")
+            TestClock.advance(1 + 100)
+            verify(bar.opacity > 0 && bar.opacity < 1, "fading")
+            TestClock.advance(100)
+            compare(bar.opacity, 0)
         }
 
         function test_pointerOnTheBarKeepsItShown() {
+            verify(TestClock.take())
             const scrollView = createTemporaryObject(view, testCase)
             const bar = scrollView.scrollBar
             mouseMove(bar, bar.width / 2, 100)
             mouseWheel(scrollView, 100, 100, 0, -120)
             mouseMove(bar, bar.width / 2, 110)
-            wait(1600)
+            TestClock.advance(3000)
             compare(bar.opacity, 1)
             mouseMove(scrollView, 50, 50)
-            tryCompare(bar, "opacity", 0, 2000)
+            TestClock.advance(999)
+            compare(bar.opacity, 1, "a second after the pointer left")
+            TestClock.advance(1 + 200)
+            compare(bar.opacity, 0)
         }
 
         function test_invisibleBarStaysTransparent() {
+            verify(TestClock.take())
             const scrollView = createTemporaryObject(view, testCase)
             const bar = scrollView.scrollBar
             bar.isVisible = false
-            bar.opacity = 0
+            fadeOut(bar)
             mouseWheel(scrollView, 100, 100, 0, -120)
+            compare(flickableOf(scrollView).contentY, 120, "the wheel moved the content")
             mouseMove(bar, bar.width / 2, 100)
-            wait(300)
+            TestClock.advance(100)
+            compare(bar.contentItem.children[0].width, 8, "the pointer is on the bar")
+            TestClock.advance(3000)
             compare(bar.opacity, 0)
         }
 
@@ -115,9 +142,11 @@ Item {
             compare(bar.size, 0.4)
             if (data.position === 0)
                 bar.position = 0.5
+            verify(TestClock.take())
             bar.scrollTo(data.y)
             fuzzyCompare(bar.scrollAnimation.to, data.position, 0.0001)
-            tryVerify(() => Math.abs(bar.position - data.position) < 0.0001, 1000)
+            TestClock.advance(1 + 400)
+            fuzzyCompare(bar.position, data.position, 0.0001)
             fuzzyCompare(flickableOf(scrollView).contentY, data.position * 1000, 0.5)
         }
 
@@ -150,7 +179,7 @@ Item {
             const scrollView = createTemporaryObject(view, testCase, { scrollBarVisibility: false })
             verify(!scrollView.scrollBar.visible)
             mouseWheel(scrollView, 100, 100, 0, -120)
-            tryVerify(() => flickableOf(scrollView).contentY > 0, 2000, "the flickable scrolls by itself")
+            tryVerify(() => flickableOf(scrollView).contentY > 0, 5000, "the flickable scrolls by itself")
         }
 
         function test_accessibility() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane as Orvane
 
 // The busy indicator: its sizes, its turning, and the finishing sequence.
@@ -17,6 +18,10 @@ Item {
             id: spinner
 
             Orvane.Spinner {}
+        }
+
+        function cleanup() {
+            TestClock.release()
         }
 
         // Children in declaration order: spinnerItem (with the canvas and the timer), the ring
@@ -78,20 +83,24 @@ Item {
             compare(item.Accessible.name, "_spinner")
         }
 
+        // Once a second, clockwise.
         function test_turnsOnlyWhileVisible() {
+            verify(TestClock.take())
             const item = createTemporaryObject(spinner, testCase)
             const spinnerItem = partsOf(item).spinnerItem
-            tryVerify(() => spinnerItem.rotation > 90)
+            TestClock.advance(250)
+            compare(spinnerItem.rotation, 90)
             item.visible = false
-            const stoppedAt = spinnerItem.rotation
-            wait(100)
-            compare(spinnerItem.rotation, stoppedAt)
+            TestClock.advance(100)
+            compare(spinnerItem.rotation, 90, "hidden, it stops where it is")
             item.visible = true
-            verify(spinnerItem.rotation < stoppedAt || stoppedAt < 20, "starts over from 0")
-            tryVerify(() => spinnerItem.rotation > 0)
+            compare(spinnerItem.rotation, 0, "shown again, it starts over from 0")
+            TestClock.advance(100)
+            compare(spinnerItem.rotation, 36)
         }
 
         function test_finalizeClosesFillsAndChecks() {
+            verify(TestClock.take())
             const item = createTemporaryObject(spinner, testCase)
             const parts = partsOf(item)
             item.finalize()
@@ -108,27 +117,39 @@ Item {
             compare(parts.spinnerItem.arcEnd, 360)
             verify(!parts.timer.running)
             const stoppedAt = parts.spinnerItem.rotation
-            tryCompare(parts.checkMark, "scale", 1, 2000)
+            TestClock.advance(500)
+            compare(parts.checkMark.scale, 1)
             compare(parts.finishCircle.border.width, 20)
             compare(parts.spinnerItem.rotation, stoppedAt, "the ring no longer turns")
         }
 
         function test_finalizeRunsOnAHiddenSpinner() {
+            verify(TestClock.take())
             const item = createTemporaryObject(spinner, testCase, { visible: false, size: ui.ds4.spinnerSize.M })
             item.finalize()
-            tryCompare(partsOf(item).checkMark, "scale", 1, 2000)
+            TestClock.advance(250 + 500)
+            compare(partsOf(item).checkMark.scale, 1)
             compare(partsOf(item).finishCircle.border.width, 12)
         }
 
+        // The arc closes in ten 25 ms steps; the ring fills in 300 ms, then the mark grows in 200.
         function test_finalizeAfterTheEndDoesNothing() {
+            verify(TestClock.take())
             const item = createTemporaryObject(spinner, testCase)
             const parts = partsOf(item)
             item.finalize()
-            tryCompare(parts.checkMark, "scale", 1, 2000)
+            TestClock.advance(250)
+            compare(parts.spinnerItem.arcEnd, 360)
+            TestClock.advance(300)
+            compare(parts.finishCircle.border.width, 20)
+            compare(parts.checkMark.scale, 0)
+            TestClock.advance(200)
+            compare(parts.checkMark.scale, 1)
             item.finalize()
             verify(!parts.timer.running, "the closing timer does not start again")
-            wait(100)
+            TestClock.advance(1000)
             compare(parts.spinnerItem.arcEnd, 360)
+            compare(parts.checkMark.scale, 1)
         }
     }
 }

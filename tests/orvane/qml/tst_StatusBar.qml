@@ -175,9 +175,15 @@ TestCase {
         window.showFullScreen()
         tryCompare(window, "visibility", Window.FullScreen)
         window.isExitingFullScreen = true
+        const captionAreas = findAll(window.bar, item => item.pressAndHoldInterval !== undefined && item.visible
+                                                        && item.width === window.bar.width)
+        compare(captionAreas.length, 1)
+        const doubleClicks = signalSpy.createObject(testCase, { target: captionAreas[0], signalName: "doubleClicked" })
         mouseDoubleClickSequence(window.bar, 100, 16)
-        wait(50)
+        compare(doubleClicks.count, 1, "the double-click reached the caption")
+        // A window asked to change its state reports the new one at once.
         compare(window.visibility, Window.FullScreen, "a double-click in full screen does nothing")
+        doubleClicks.destroy()
     }
 
     function test_dragOnAFramedBarStartsASystemMove() {
@@ -201,7 +207,7 @@ TestCase {
         verify(!overlay.visible)
         window.bar.showFps = true
         verify(overlay.visible)
-        tryVerify(() => overlay.children[0].text !== "FPS: 0", 2000, "the frame animation runs")
+        tryVerify(() => overlay.children[0].text !== "FPS: 0", 5000, "the frame animation runs")
         verify(overlay.children[1].text.startsWith("Minimum FPS: "))
     }
 

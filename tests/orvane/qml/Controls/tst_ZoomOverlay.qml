@@ -280,28 +280,26 @@ Item {
             const view = createTemporaryObject(viewHost, testCase)
             const overlay = view.overlay
             const touch = touchEvent(overlay)
-            // Touch moves reach the items once a frame: each step waits for the next.
-            const step = (x0, x1) => {
+            // Touch moves reach the items once a frame: each step waits for the change it makes.
+            const step = (x0, x1, changed) => {
                 touch.move(0, overlay, x0, 250).move(1, overlay, x1, 250).commit()
-                wait(20)
+                tryVerify(changed, 5000, "the move of the fingers to " + x0 + " and " + x1 + " arrived")
             }
             touch.press(0, overlay, 450, 250).press(1, overlay, 550, 250).commit()
-            wait(20)
-            step(400, 600) // the pinch starts 200 px apart
+            step(400, 600, () => view.inputEvents > 0) // the pinch starts 200 px apart
             compare(view.inputEvents, 1)
-            step(200, 800)
+            step(200, 800, () => Math.abs(overlay.scale - 3) < 1e-9)
             fuzzyCompare(overlay.scale, 3, 1e-9)
             const centre = view.video.mapToItem(view, 500, 250)
             fuzzyCompare(centre.x, 500, 1e-3)
             fuzzyCompare(centre.y, 250, 1e-3)
             verify(view.inputEvents >= 2)
 
-            step(480, 520)
-            compare(overlay.scale, 1)
+            step(480, 520, () => overlay.scale === 1)
             compare(overlay.deltaXY, Qt.point(0, 0))
             verify(!preview(view).visible)
+            // Releases, unlike moves, are delivered at once.
             touch.release(0, overlay, 480, 250).release(1, overlay, 520, 250).commit()
-            wait(20)
         }
 
         // The size is part of the bounds: a smaller overlay must not show past the item's edge.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane.Controls as OrvaneControls
 import "../Controls/Find.js" as Find
 
@@ -24,9 +25,17 @@ Item {
                 property alias keyTaker: keyTaker
                 property var selections: []
                 property var moves: []
+                property int rightPresses: 0
 
                 width: 600
                 height: 100
+
+                // Beneath the strip: counts the right presses that the strip leaves alone.
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    onPressed: rightPresses += 1
+                }
 
                 ListModel {
                     id: tabs
@@ -63,6 +72,16 @@ Item {
             }
         }
 
+        Component {
+            id: spyOf
+
+            SignalSpy {}
+        }
+
+        function cleanup() {
+            TestClock.release()
+        }
+
         function make(properties) {
             mouseMove(testCase, 630, 190)
             const item = createTemporaryObject(host, testCase)
@@ -91,11 +110,13 @@ Item {
             return result
         }
 
-        // Presses a tab long enough to pick it up: the list's press delay, then the hold.
+        // Presses a tab and holds it until its mouse area reports the press held (after the
+        // list's press delay and the hold), which picks the tab up where reordering is on.
         function pickUp(strip, name) {
             const t = tab(strip, name)
+            const held = createTemporaryObject(spyOf, testCase, { target: t.children[0], signalName: "pressAndHold" })
             mousePress(t, t.width / 2, 20)
-            wait(100 + 300 + 50)
+            tryCompare(held, "count", 1)
             return t
         }
 
@@ -140,7 +161,7 @@ Item {
         function test_emptyModel() {
             const item = make({ model: [] })
             compare(view(item.strip).count, 0)
-            tryCompare(underline(item.strip), "width", 0, 500)
+            tryCompare(underline(item.strip), "width", 0)
         }
 
         function test_pressSelectsOnPressAndRelease() {
@@ -150,7 +171,7 @@ Item {
             compare(item.selections, [1, 1])
             compare(item.strip.currentIndex, 1)
             // A whole number: the fraction of the tab's x is cut off.
-            tryCompare(underline(item.strip), "x", Math.trunc(beta.x), 500)
+            tryCompare(underline(item.strip), "x", Math.trunc(beta.x))
             compare(underline(item.strip).width, beta.width)
         }
 
@@ -158,7 +179,8 @@ Item {
             const item = make({ dragnDrop: true })
             const beta = tab(item.strip, "Beta")
             mousePress(beta, 10, 20, Qt.RightButton)
-            wait(500)
+            // The list holds every press for its press delay; no tab takes this one then.
+            tryCompare(item, "rightPresses", 1)
             mouseRelease(beta, 10, 20, Qt.RightButton)
             compare(item.selections, [])
             compare(names(item.tabs), ["Alpha", "Beta", "Gamma", "Delta"])
@@ -181,7 +203,7 @@ Item {
             const item = make({ currentIndex: 2 })
             item.strip.visible = false
             compare(view(item.strip).currentIndex, -1)
-            tryCompare(underline(item.strip), "width", 0, 500)
+            tryCompare(underline(item.strip), "width", 0)
             item.strip.visible = true
             compare(view(item.strip).currentIndex, 2)
         }
@@ -193,8 +215,12 @@ Item {
             compare(underline(item.strip).opacity, ui.disabledOpacity, "on top of the list's")
             compare(beta.Accessible.checkable, false)
             compare(beta.children[0].cursorShape, Qt.ArrowCursor)
-            pickUp(item.strip, "Beta")
-            mouseRelease(beta, 10, 20)
+            // After its press delay the list hands the press on: past the disabled tab, which so
+            // starts no hold, to the strip beneath.
+            mousePress(beta, beta.width / 2, 20)
+            tryCompare(item.strip.children[2].children[0], "pressed", true)
+            compare(beta.children[0].pressed, false)
+            mouseRelease(beta, beta.width / 2, 20)
             beta.Accessible.pressAction()
             compare(item.selections, [])
         }
@@ -315,11 +341,15 @@ Item {
             const beta = tab(item.strip, "Beta")
             const start = centreX(item.strip, beta)
             pickUp(item.strip, "Beta")
+            verify(TestClock.take())
             dragTo(item.strip, start, list.width - 5)
-            tryVerify(() => list.contentX > 20, 1000, "the strip scrolls by itself")
+            const before = list.contentX
+            TestClock.advance(100)
+            // Tabs that the dragged one passes may shift the list's origin by a fraction of a pixel.
+            fuzzyCompare(list.contentX, before + 50, 1, "the strip scrolls by itself, 2 ms a pixel")
             mouseRelease(list, list.width - 5, 20)
             const stoppedAt = list.contentX
-            wait(100)
+            TestClock.advance(100)
             compare(list.contentX, stoppedAt, "the drop stops the scroll")
             verify(item.moves.length === 1 && item.moves[0][0] === 1 && item.moves[0][1] > 2, JSON.stringify(item.moves))
         }

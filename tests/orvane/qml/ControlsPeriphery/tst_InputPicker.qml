@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane.Controls as OrvaneControls
 import "../Controls/Find.js" as Find
 
@@ -52,6 +53,10 @@ Item {
                     id: pair
                 }
             }
+        }
+
+        function cleanup() {
+            TestClock.release()
         }
 
         function make(properties) {
@@ -228,7 +233,9 @@ Item {
             compare(picker.currentIndex, data.index)
             compare(picker.inputPickerComboBox.currentIndex, data.index)
             compare(field(picker).text, data.shown)
-            wait(20)
+            // Delivers what the change queued and lets any timer of the picker run out.
+            verify(TestClock.take())
+            TestClock.advance(1000)
             compare(picker.inputPickerComboBox.currentIndex, data.index, "the combo box keeps it")
         }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane.Controls as OrvaneControls
 import "../Controls/Find.js" as Find
 
@@ -60,6 +61,10 @@ Item {
             SignalSpy {}
         }
 
+        function cleanup() {
+            TestClock.release()
+        }
+
         function make(properties) {
             mouseMove(testCase, 399, 199)
             const item = createTemporaryObject(host, testCase)
@@ -111,34 +116,42 @@ Item {
         function test_oneCharacterWithoutPause() {
             const item = make({})
             const finished = finishedSpy(item.search)
+            verify(TestClock.take())
             focusField(item.search)
             keyClick("a")
-            tryCompare(finished, "count", 1, 500)
-            wait(50)
-            compare(finished.count, 1)
+            TestClock.advance(0)
+            compare(finished.count, 1, "at once")
+            TestClock.advance(10000)
+            compare(finished.count, 1, "once")
         }
 
+        // Every edit starts the pause again: edits 400 ms apart make no signal until 500 ms
+        // after the last one.
         function test_burstOfEditsGivesOneSignalAfterThePause() {
             const item = make({ delayInterval: 500 })
             const finished = finishedSpy(item.search)
+            verify(TestClock.take())
             focusField(item.search)
             for (const character of "abc") {
                 keyClick(character)
-                wait(100)
+                TestClock.advance(400)
             }
-            wait(300)
-            compare(finished.count, 0, "500 ms have not passed since the last edit")
-            tryCompare(finished, "count", 1, 400)
-            wait(600)
-            compare(finished.count, 1)
             compare(item.search.atomInput.text, "abc")
+            TestClock.advance(99)
+            compare(finished.count, 0, "500 ms have not passed since the last edit")
+            TestClock.advance(1)
+            compare(finished.count, 1)
+            TestClock.advance(10000)
+            compare(finished.count, 1)
         }
 
         function test_textFromCodeStartsNothing() {
             const item = make({})
             const finished = finishedSpy(item.search)
+            verify(TestClock.take())
             item.search.atomInput.text = "camera"
-            wait(50)
+            compare(item.search.atomInput.text, "camera")
+            TestClock.advance(10000)
             compare(finished.count, 0)
         }
 
@@ -146,19 +159,23 @@ Item {
             const item = make({ delayInterval: 200 })
             const p = parts(item.search)
             const finished = finishedSpy(item.search)
+            verify(TestClock.take())
             compare(p.cross.visible, false, "hidden without focus and text")
             focusField(item.search)
             compare(p.cross.visible, false, "hidden while the field is empty")
             keyClick("a")
             verify(p.cross.visible)
             compare(p.field.width, 368 - 40 - 40)
-            tryCompare(finished, "count", 1, 500)
+            TestClock.advance(200)
+            compare(finished.count, 1)
 
             mouseClick(p.cross, 12, 12)
             compare(p.field.text, "")
             verify(p.field.activeFocus, "the field keeps the focus")
-            compare(finished.count, 1)
-            tryCompare(finished, "count", 2, 500)
+            TestClock.advance(199)
+            compare(finished.count, 1, "clearing is an edit: the pause starts again")
+            TestClock.advance(1)
+            compare(finished.count, 2)
 
             keyClick("b")
             p.field.readOnly = true
@@ -238,16 +255,21 @@ Item {
         function test_disabled() {
             const item = make({})
             const p = parts(item.search)
+            verify(TestClock.take())
             focusField(item.search)
             keyClick("a")
+            // The pause of the edit above ends before the spy starts counting.
+            TestClock.advance(0)
             const finished = finishedSpy(item.search)
             item.search.isEnabled = false
             compare(p.field.enabled, false)
             compare(p.icon.opacity, ui.disabledOpacity)
             compare(p.cross.children[1].opacity, ui.disabledOpacity)
+            hover(item, 364, 44)
+            verify(parts(item.search).area.containsMouse, "the pointer is over the clear button")
             mouseClick(p.cross, 12, 12)
             compare(p.field.text, "a", "the clear button ignores clicks")
-            wait(50)
+            TestClock.advance(10000)
             compare(finished.count, 0)
         }
     }

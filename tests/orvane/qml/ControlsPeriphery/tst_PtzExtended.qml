@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane.Controls as OrvaneControls
 import "../Controls/Find.js" as Find
 
@@ -15,7 +16,7 @@ Item {
         name: "PtzExtended"
         when: windowShown
 
-        // A camera that records every call with the time it came, in ms since `since`.
+        // A camera that records every call.
         Component {
             id: storeComponent
 
@@ -26,10 +27,9 @@ Item {
                 // The largest speed the camera takes; none when undefined.
                 property var maxSpeed
                 property var calls: []
-                property real since: Date.now()
 
                 function record(call) {
-                    calls.push({ call: call, at: Date.now() - since })
+                    calls.push(call)
                 }
 
                 function pantilt(x, y) { record("pantilt(" + x + ", " + y + ")") }
@@ -83,6 +83,14 @@ Item {
             }
         }
 
+        function init() {
+            verify(TestClock.take())
+        }
+
+        function cleanup() {
+            TestClock.release()
+        }
+
         function makeStore(properties) {
             return createTemporaryObject(storeComponent, testCase, properties || {})
         }
@@ -98,13 +106,13 @@ Item {
         }
 
         function calls(store) {
-            return store.calls.map(entry => entry.call)
+            return store.calls
         }
 
         function hold(pad, icon, milliseconds) {
             const b = button(pad, icon)
             mousePress(b, 24, 18)
-            wait(milliseconds)
+            TestClock.advance(milliseconds)
             mouseRelease(b, 24, 18)
         }
 
@@ -150,19 +158,31 @@ Item {
         function test_speedUpSchedule() {
             const store = makeStore()
             const pad = makePad(store)
-            store.since = Date.now()
-            hold(pad, ui.icons.ChevronUpRight.M, 2500)
+            const first = button(pad, ui.icons.ChevronUpRight.M)
+            mousePress(first, 24, 18)
+            TestClock.advance(999)
+            compare(calls(store), ["pantilt(1, 1)"])
+            TestClock.advance(1)
+            compare(calls(store), ["pantilt(1, 1)", "pantilt(2, 2)", "focus(0)", "zoom(0)"], "the first step at 1000 ms")
+            TestClock.advance(999)
+            compare(calls(store).length, 4)
+            TestClock.advance(1)
+            compare(calls(store).length, 7, "the next step 1000 ms later")
+            TestClock.advance(500)
+            mouseRelease(first, 24, 18)
             compare(calls(store), ["pantilt(1, 1)", "pantilt(2, 2)", "focus(0)", "zoom(0)",
                                    "pantilt(3, 3)", "focus(0)", "zoom(0)", "stop()"])
-            const at = store.calls.map(entry => entry.at)
-            verify(at[1] >= 950 && at[1] < 1500, "first step at " + at[1])
-            verify(at[4] - at[1] >= 950 && at[4] - at[1] < 1500, "next step after " + (at[4] - at[1]))
 
             store.calls = []
-            store.since = Date.now()
-            hold(pad, ui.icons.Zoom.M, 2500)
+            const zoomIn = button(pad, ui.icons.Zoom.M)
+            mousePress(zoomIn, 24, 18)
+            TestClock.advance(1999)
+            compare(calls(store), ["zoom(1)"])
+            TestClock.advance(1)
+            compare(calls(store), ["zoom(1)", "pantilt(0, 0)", "focus(0)", "zoom(2)"], "a later hold speeds up after 2000 ms")
+            TestClock.advance(500)
+            mouseRelease(zoomIn, 24, 18)
             compare(calls(store), ["zoom(1)", "pantilt(0, 0)", "focus(0)", "zoom(2)", "stop()"])
-            verify(store.calls[1].at >= 1950, "a later hold speeds up after 2000 ms: " + store.calls[1].at)
         }
 
         function test_speedIsCappedByTheStore() {
@@ -188,7 +208,7 @@ Item {
             const b = button(pad, ui.icons.ChevronLeft.M)
             mousePress(b, 24, 18)
             data.end(pad, store)
-            wait(1100)
+            TestClock.advance(3000)
             compare(calls(store), ["pantilt(-1, 0)", "stop()"], "no further speeds after the stop")
             if (data.tag !== "pad destroyed")
                 mouseRelease(b, 24, 18)
@@ -256,19 +276,21 @@ Item {
             pad.y = 100
             const home = button(pad, ui.icons.Object.M)
             mouseClick(home, 24, 18)
-            wait(1100)
+            TestClock.advance(3000)
             compare(calls(store), ["goHome()"], "no timer runs")
 
             mouseClick(home, 24, 18, Qt.RightButton)
             const sheet = pad.children[0].sheetAction
-            tryCompare(sheet, "opened", true)
+            TestClock.advance(sheet.animationDuration)
+            verify(sheet.opened)
             compare(sheet.title, "preset_management")
             compare(sheet.options[0].text, "save_preset_position")
             compare([sheet.x, sheet.y], [100, 4])
             compare(calls(store), ["goHome()"])
 
             mouseClick(Find.byName(sheet.contentItem, "_sheet_action_option_0_area"), 20, 10)
-            tryCompare(sheet, "visible", false)
+            TestClock.advance(sheet.animationDuration)
+            verify(!sheet.visible)
             compare(calls(store), ["goHome()", "saveHome()"])
         }
     }

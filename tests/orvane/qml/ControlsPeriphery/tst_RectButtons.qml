@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane as Orvane
 import Orvane.Controls as OrvaneControls
 import "../Controls"
@@ -69,6 +70,10 @@ Item {
                 for (const row of rows)
                     data.push(Object.assign({}, row, { tag: kind.tag + ": " + row.tag, host: kind.host, kind: kind.tag }))
             return data
+        }
+
+        function cleanup() {
+            TestClock.release()
         }
 
         function labelWidth(text) {
@@ -213,14 +218,21 @@ Item {
         function test_containedFillAnimation() {
             const item = make(containedHost, { text: "Save", animationDuration: 150.9 })
             const p = parts(item.button)
+            const isFill = colour => Qt.colorEqual(p.background.color, colour)
+            verify(TestClock.take())
             mousePress(item.button, 10, 10)
-            wait(60)
-            verify(!Qt.colorEqual(p.background.color, ui.ds4.bg.highest) && !Qt.colorEqual(p.background.color, ui.ds4.bg.lowest),
-                   "the fill is on its way")
-            tryVerify(() => Qt.colorEqual(p.background.color, ui.ds4.bg.lowest), 1000)
+            verify(isFill(ui.ds4.bg.highest), "the fill starts from the resting colour")
+            TestClock.advance(75)
+            verify(!isFill(ui.ds4.bg.highest) && !isFill(ui.ds4.bg.lowest), "the fill is on its way")
+            TestClock.advance(65)
+            verify(!isFill(ui.ds4.bg.lowest), "not there 10 ms before the end")
+            TestClock.advance(10)
+            verify(isFill(ui.ds4.bg.lowest))
             mouseRelease(item.button, 10, 10)
-            verify(!Qt.colorEqual(p.background.color, ui.ds4.bg.highest), "the release fades too")
-            tryVerify(() => Qt.colorEqual(p.background.color, ui.ds4.bg.highest), 1000)
+            TestClock.advance(75)
+            verify(!isFill(ui.ds4.bg.highest) && !isFill(ui.ds4.bg.lowest), "the release fades too")
+            TestClock.advance(75)
+            verify(isFill(ui.ds4.bg.highest))
         }
 
         function test_textButtonDimsWhileHeldAndReportsHover() {

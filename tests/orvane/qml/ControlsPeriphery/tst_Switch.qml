@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane.Controls as OrvaneControls
 import "../Controls"
 import "../Controls/Find.js" as Find
@@ -44,6 +45,10 @@ Item {
             id: spyOf
 
             SignalSpy {}
+        }
+
+        function cleanup() {
+            TestClock.release()
         }
 
         function make(properties) {
@@ -95,8 +100,8 @@ Item {
             const p = parts(item.control)
             verify(Qt.colorEqual(item.control.backgroundColor, data.track))
             verify(Qt.colorEqual(p.track.color, data.track))
-            tryVerify(() => Qt.colorEqual(p.knob.color, data.knob), 500)
-            tryCompare(p.knob, "x", data.checked ? 23 : 2, 500)
+            tryVerify(() => Qt.colorEqual(p.knob.color, data.knob))
+            tryCompare(p.knob, "x", data.checked ? 23 : 2)
             compare([p.knob.width, p.track.radius, p.knob.radius], [26, 15, 13])
         }
 
@@ -107,14 +112,19 @@ Item {
             verify(Qt.colorEqual(p.knob.color, "#5ae4af"))
         }
 
+        // The knob slides its 21 px evenly over 100 ms while its colour fades.
         function test_knobSlidesTrackSwitchesAtOnce() {
             const item = make({})
             const p = parts(item.control)
+            verify(TestClock.take())
             item.control.checked = true
             verify(Qt.colorEqual(p.track.color, "#1c1c1c"), "the track changes at once")
-            wait(40)
-            verify(p.knob.x > 2 && p.knob.x < 23, "the knob is on its way: " + p.knob.x)
-            tryCompare(p.knob, "x", 23, 500)
+            compare(p.knob.x, 2, "the knob starts from its place")
+            TestClock.advance(50)
+            compare(p.knob.x, 12.5, "the knob is half way")
+            verify(!Qt.colorEqual(p.knob.color, "#333333") && !Qt.colorEqual(p.knob.color, "#5ae4af"), "its colour is on its way")
+            TestClock.advance(50)
+            compare(p.knob.x, 23)
             verify(Qt.colorEqual(p.knob.color, "#5ae4af"))
         }
 
@@ -135,7 +145,7 @@ Item {
             item.control.isLoading = false
             verify(p.inner.visible)
             compare(spinner.visible, false)
-            tryCompare(p.knob, "x", 23, 500)
+            tryCompare(p.knob, "x", 23)
         }
 
         function test_disabledDimsAndAsksNothing() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane.Modals as OrvaneModals
 
 // The blocking loading overlay: its minimum display time through starts and stops, its signal
@@ -65,6 +66,10 @@ Item {
         name: "BlockingLoading"
         when: windowShown
 
+        function cleanup() {
+            TestClock.release()
+        }
+
         function makeOverlay(minTime) {
             const holder = createTemporaryObject(overlayOverContent, testCase)
             holder.overlay.minTime = minTime
@@ -73,21 +78,26 @@ Item {
 
         function test_stopWithinTheMinimumKeepsTheOverlayToItsEnd() {
             const overlay = makeOverlay(200).overlay
-            const started = Date.now()
+            verify(TestClock.take())
             overlay.startit()
             overlay.stopit()
             verify(overlay.active)
             verify(!overlay.isLoading)
-            tryCompare(overlay, "active", false, 1000)
-            verify(Date.now() - started >= 190)
+            TestClock.advance(199)
+            verify(overlay.active, "shown until the minimum ends")
+            TestClock.advance(1)
+            verify(!overlay.active)
         }
 
         function test_startAgainWithinTheMinimumKeepsLoadingUntilTheNextStop() {
             const overlay = makeOverlay(100).overlay
+            verify(TestClock.take())
             overlay.startit()
             overlay.stopit()
             overlay.startit()
-            wait(400)
+            TestClock.advance(100)
+            verify(overlay.active, "still loading at the end of the minimum")
+            TestClock.advance(300)
             verify(overlay.active, "still loading after the minimum")
             overlay.stopit()
             verify(!overlay.active, "a stop after the minimum hides it at once")
@@ -95,19 +105,26 @@ Item {
 
         function test_startAfterTheMinimumBeginsANewOne() {
             const overlay = makeOverlay(100).overlay
+            verify(TestClock.take())
             overlay.startit()
-            wait(400)
+            TestClock.advance(400)
+            verify(overlay.active)
             overlay.startit()
             overlay.stopit()
             verify(overlay.active, "the second start began a new minimum")
-            tryCompare(overlay, "active", false, 1000)
+            TestClock.advance(99)
+            verify(overlay.active)
+            TestClock.advance(1)
+            verify(!overlay.active)
         }
 
         function test_oneStopEndsSeveralStarts() {
             const overlay = makeOverlay(100).overlay
+            verify(TestClock.take())
             overlay.startit()
             overlay.startit()
-            wait(400)
+            TestClock.advance(400)
+            verify(overlay.active)
             overlay.stopit()
             verify(!overlay.active)
         }

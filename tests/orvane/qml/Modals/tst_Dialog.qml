@@ -122,7 +122,7 @@ Item {
             dialog.primaryButtonData = { text: "Got it", action: () => dialog.close() }
             dialog.Component.destruction.connect(() => destroyed = true)
             mouseClick(buttonsOf(dialog)[0])
-            tryVerify(() => destroyed, 1000)
+            tryVerify(() => destroyed)
         }
 
         // A button whose object carries no function is inert rather than a script error.
@@ -141,7 +141,7 @@ Item {
             mouseClick(testCase, 10, 500)
             verify(dialog.opened)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => destroyed, 1000)
+            tryVerify(() => destroyed)
         }
     }
 }

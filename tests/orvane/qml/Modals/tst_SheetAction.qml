@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 
 // The action sheet as callers create it, from its resource path: its rows, their flags and
 // indices, its size, and how a choice is reported.
@@ -31,6 +32,10 @@ Item {
 
         readonly property url sheetPath: "qrc:/qt/qml/Orvane/Modals/SheetAction.qml"
         readonly property var speeds: [0.5, 1, 1.5, 2, 4, 8, 16, 32]
+
+        function cleanup() {
+            TestClock.release()
+        }
 
         function rowsOf(sheet) {
             const section = sheet.contentItem.children[0]
@@ -104,9 +109,13 @@ Item {
             verify(rows[3].isSelected && rows[4].isSelected, "two marks")
             compare(rows[4].text, "")
             compare(sheet.height, 28 + 4 * 32 + 4, "a hidden option takes no room")
+            // A choice arrives a turn of the event loop later: the clock delivers that turn.
+            verify(TestClock.take())
             mouseClick(rows[1])
-            wait(50)
+            TestClock.advance(100)
+            verify(sheet.opened, "the sheet stays open")
             compare(selectedSpy.count, 0, "a disabled option ignores clicks")
+            TestClock.release()
             mouseClick(rows[4])
             tryCompare(selectedSpy, "count", 1)
             compare(selectedSpy.signalArguments[0][0], 4, "indices count hidden options")

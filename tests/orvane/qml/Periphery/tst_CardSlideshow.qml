@@ -10,6 +10,14 @@ Item {
     width: 400
     height: 300
 
+    // Beneath the cards: sees the pointer wherever no card takes the hover.
+    MouseArea {
+        id: pointerWitness
+
+        anchors.fill: parent
+        hoverEnabled: true
+    }
+
     Component {
         id: card
 
@@ -124,7 +132,7 @@ Item {
         function test_pointerFeaturesOff(data) {
             const item = create(Object.assign({ title: "Lobby" }, data.properties))
             mouseMove(item, 150, 80)
-            wait(50)
+            tryCompare(pointerWitness, "containsMouse", true, 5000, "the pointer passed the card by")
             compare(item.color, Qt.color("#404040"))
             verify(!settingsButtonOf(item).visible)
             mouseClick(item, 150, 80)

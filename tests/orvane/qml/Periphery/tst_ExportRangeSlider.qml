@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane.Timeline as OrvaneTimeline
 
 // The export-range slider on a small host timeline of its own: the names the handles read
@@ -70,6 +71,14 @@ Item {
             exportStore.startDateTs = 0
             exportStore.endDateTs = 0
             exportStore.seeks = []
+            verify(TestClock.take())
+        }
+
+        function cleanup() {
+            TestClock.release()
+            // A check that failed during a drag leaves no handle moving into the next test.
+            leftSliderControl.stopExportSliderDragging()
+            rightSliderControl.stopExportSliderDragging()
         }
 
         function place(leftX, rightX) {
@@ -155,26 +164,30 @@ Item {
             compare(exportStore.seeks.length, 0)
         }
 
-        // Held at the left edge: the range grows by 5 px a tick, the right handle keeping its
-        // time, up to the longest range; then the whole range slides to earlier times.
+        // Held at the left edge: the range grows by 5 px a tick (50 ms), the right handle keeping
+        // its time, up to the longest range; then the whole range slides to earlier times.
         function test_edgeScroll() {
             place(0, 297)
             const rightTime = 297 * 100 + 1000000
             leftSliderControl.startExportSliderDragging()
-            tryVerify(() => rangeLength() === 300, 1000)
-            // Three steps of 5 px kept the right handle's time; each later tick moved it 5 px earlier.
+            TestClock.advance(49)
+            compare(rangeLength(), 285, "no step before the first tick")
+            for (let tick = 1; tick <= 3; ++tick) {
+                TestClock.advance(tick === 1 ? 1 : 50)
+                compare(rangeLength(), 285 + 5 * tick)
+                compare(exportStore.endDateTs, rightTime, "the right handle keeps its time")
+            }
             compare(rightSliderControl.x, 312)
-            const ticks = (1000000 - root._timestamp) / 500
-            verify(ticks >= 3)
-            compare(exportStore.endDateTs, rightTime - (ticks - 3) * 500)
             const atLongest = exportStore.startDateTs
-            tryVerify(() => exportStore.startDateTs <= atLongest - 1000, 1000)
+            TestClock.advance(100)
+            compare(exportStore.startDateTs, atLongest - 1000, "two ticks slide the range 10 px earlier")
+            compare(exportStore.endDateTs, rightTime - 1000)
             compare(rangeLength(), 300)
             compare(exportStore.endDateTs - exportStore.startDateTs, 300 * 100)
             compare(exportStore.seeks[0], true)
             leftSliderControl.stopExportSliderDragging()
             const stopped = root._timestamp
-            wait(150)
+            TestClock.advance(150)
             compare(root._timestamp, stopped)
             verify(!root.isExportSliderMoving)
         }
@@ -183,44 +196,46 @@ Item {
             rightSliderControl.sliderBorder = 10
             place(400, 600 - 10 - 12)
             rightSliderControl.startExportSliderDragging()
-            tryVerify(() => root._timestamp >= 1000000 + 2 * 500, 1000)
+            TestClock.advance(100)
+            compare(root._timestamp, 1000000 + 2 * 500)
             rightSliderControl.stopExportSliderDragging()
-            verify(leftSliderControl.x < 400)
+            compare(leftSliderControl.x, 400 - 2 * 5, "the left handle keeps its time")
         }
 
         // Leaving the edge by a fraction of a pixel stops the scroll.
         function test_leavingTheEdgeStopsTheScroll() {
             place(0, 200)
             leftSliderControl.startExportSliderDragging()
-            tryVerify(() => root._timestamp < 1000000, 500)
+            TestClock.advance(50)
+            compare(root._timestamp, 1000000 - 500)
             leftSliderControl.x = 0.5
-            const stopped = root._timestamp
-            wait(150)
-            compare(root._timestamp, stopped)
+            TestClock.advance(150)
+            compare(root._timestamp, 1000000 - 500)
             leftSliderControl.stopExportSliderDragging()
         }
 
         function test_pressAtTheEdgeScrollsAtOnceAndReleaseStops() {
             place(0, 200)
             mousePress(view, 6, 20)
-            tryVerify(() => root._timestamp < 1000000, 200)
+            verify(leftSliderControl.isMoving)
+            TestClock.advance(50)
+            compare(root._timestamp, 1000000 - 500, "the first tick without a move")
             mouseRelease(view, 6, 20)
-            const stopped = root._timestamp
-            wait(150)
-            compare(root._timestamp, stopped)
+            TestClock.advance(150)
+            compare(root._timestamp, 1000000 - 500)
         }
 
         // A drag taken away ends like a release: no edge scroll runs on without a hand on it.
         function test_cancelledDragStopsTheScroll() {
             place(0, 200)
             mousePress(view, 6, 20)
-            tryVerify(() => root._timestamp < 1000000, 200)
+            TestClock.advance(50)
+            compare(root._timestamp, 1000000 - 500)
             leftSliderControl.visible = false
             verify(!root.isExportSliderMoving)
             verify(!leftSliderControl.isMoving)
-            const stopped = root._timestamp
-            wait(150)
-            compare(root._timestamp, stopped)
+            TestClock.advance(150)
+            compare(root._timestamp, 1000000 - 500)
             leftSliderControl.visible = true
             mouseRelease(view, 6, 20)
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane.Components.Devices as OrvaneDevices
 import "../Controls/Find.js" as Find
 
@@ -89,6 +90,18 @@ Item {
             settle()
             moveToSpy.clear()
             modelMoves.clear()
+        }
+
+        function cleanup() {
+            TestClock.release()
+        }
+
+        // Runs the clock on in frame-long steps, letting the list lay itself out after each.
+        function runFor(milliseconds) {
+            for (let run = 0; run < milliseconds; run += 16) {
+                TestClock.advance(Math.min(16, milliseconds - run))
+                settle()
+            }
         }
 
         // Lets the page and the list lay themselves out.
@@ -235,16 +248,19 @@ Item {
         // middle it stops.
         function test_edgeScrolling() {
             lowerTheList()
+            verify(TestClock.take())
             const at = lift("A")
             mouseMove(page, at.x, at.y + 1)
             compare(contentOf("A").y, 301)
-            wait(100)
+            TestClock.advance(100)
             compare(page.contentY, 0, "not in the edge zone yet")
             mouseMove(page, at.x, at.y + 3)
-            tryVerify(() => page.contentY > 20, 500)
+            compare(contentOf("A").y, 303)
+            TestClock.advance(100)
+            compare(page.contentY, 50)
             mouseMove(page, at.x, at.y - 150)
             const stopped = page.contentY
-            wait(100)
+            TestClock.advance(100)
             compare(page.contentY, stopped)
             mouseRelease(page, at.x, at.y - 150)
         }
@@ -253,11 +269,16 @@ Item {
             spacer.height = 326
             footer.height = 100
             settle()
-            const started = Date.now()
+            verify(TestClock.take())
             list.scroll(true)
-            tryCompare(page, "contentY", 300, 1500)
-            const took = Date.now() - started
-            verify(took >= 550 && took < 1000, "took " + took + " ms")
+            TestClock.advance(300)
+            compare(page.contentY, 150, "half way after half the run")
+            TestClock.advance(299)
+            verify(page.contentY < 300)
+            TestClock.advance(1)
+            compare(page.contentY, 300, "300 px in 600 ms")
+            TestClock.advance(1000)
+            compare(page.contentY, 300, "the run ends there")
         }
 
         // A run never leaves the page's content: not above its top, not below its end.
@@ -273,9 +294,11 @@ Item {
             footer.height = data.footer
             settle()
             page.contentY = data.contentY
+            verify(TestClock.take())
             list.scroll(data.down)
-            tryCompare(page, "contentY", data.end, 1000)
-            wait(100)
+            TestClock.advance(1000)
+            compare(page.contentY, data.end)
+            TestClock.advance(1000)
             compare(page.contentY, data.end)
         }
 
@@ -285,9 +308,11 @@ Item {
         // centre trade places with it one by one, up to the list's end.
         function test_scrollingReordersUnderAStillRow() {
             lowerTheList()
+            verify(TestClock.take())
             const at = lift("A")
             mouseMove(page, at.x, at.y + 6)
-            tryCompare(page, "contentY", 274, 1500)
+            runFor(548)
+            compare(page.contentY, 274)
             compare(order(), "BCDEA")
             compare(modelMoves.count, 4)
             mouseRelease(page, at.x, at.y + 6)
@@ -297,14 +322,14 @@ Item {
 
         function test_releaseStopsTheRun() {
             lowerTheList()
+            verify(TestClock.take())
             const at = lift("A")
             mouseMove(page, at.x, at.y + 6)
-            tryVerify(() => page.contentY > 50, 1000)
+            runFor(160)
+            compare(page.contentY, 80)
             mouseRelease(page, at.x, at.y + 6)
-            const stopped = page.contentY
-            wait(100)
-            compare(page.contentY, stopped)
-            verify(stopped < 274)
+            TestClock.advance(100)
+            compare(page.contentY, 80)
         }
     }
 }

@@ -115,10 +115,10 @@ Item {
             verify(Qt.colorEqual(check.color, ui.ds4.figure.interactive))
             compare(at(check, item.row).x, item.row.width - 16 - 24)
             compare(at(text, item.row).x + text.width, item.row.width - 56)
-            tryVerify(() => text.truncated, 1000, "a text that just fitted is now elided")
+            tryVerify(() => text.truncated, 5000, "a text that just fitted is now elided")
             verify(Qt.colorEqual(item.row.color, ui.ds4.special.selection))
             item.row.isSelected = false
-            tryVerify(() => !text.truncated, 1000)
+            tryVerify(() => !text.truncated)
         }
 
         function test_smallRowTextColour_data() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane as Orvane
 import Orvane.Components.Rows as OrvaneRows
 import "../Controls"
@@ -62,6 +63,10 @@ Item {
             id: spyOf
 
             SignalSpy {}
+        }
+
+        function cleanup() {
+            TestClock.release()
         }
 
         function make(type, properties) {
@@ -170,26 +175,37 @@ Item {
             compare(clicked.count, 1, "the 4 px under the strip take no click")
         }
 
+        // Over 200 ms both colours pass through values between their ends.
         function test_accordionHoverAnimates() {
             const item = make(accordion, { text: "Cameras" })
             const chevron = part(item.row, "_icon_icon")
             const caption = part(item.row, "_title_text")
+            const isColour = (item, colour) => Qt.colorEqual(item.color, colour)
+            verify(TestClock.take())
             mouseMove(item.row, 150, 14)
-            verify(!Qt.colorEqual(caption.color, ui.ds4.figure.base), "the colour animates")
-            tryVerify(() => Qt.colorEqual(caption.color, ui.ds4.figure.base), 1000)
-            tryVerify(() => Qt.colorEqual(chevron.color, ui.ds4.figure.secondary), 1000)
+            TestClock.advance(100)
+            verify(!isColour(caption, ui.ds4.figure.base) && !isColour(caption, ui.ds4.figure.secondary), "the caption's colour animates")
+            verify(!isColour(chevron, ui.ds4.figure.secondary) && !isColour(chevron, ui.ds4.figure.nonessential), "the chevron's too")
+            TestClock.advance(100)
+            verify(isColour(caption, ui.ds4.figure.base))
+            verify(isColour(chevron, ui.ds4.figure.secondary))
             mouseMove(testCase, 390, 290)
-            tryVerify(() => Qt.colorEqual(caption.color, ui.ds4.figure.secondary), 1000)
-            tryVerify(() => Qt.colorEqual(chevron.color, ui.ds4.figure.nonessential), 1000)
+            TestClock.advance(100)
+            verify(!isColour(caption, ui.ds4.figure.base) && !isColour(caption, ui.ds4.figure.secondary), "and back")
+            TestClock.advance(100)
+            verify(isColour(caption, ui.ds4.figure.secondary))
+            verify(isColour(chevron, ui.ds4.figure.nonessential))
         }
 
         function test_disabledAccordion() {
             const item = make(accordion, { text: "Cameras", isEnabled: false })
             const clicked = createTemporaryObject(spyOf, testCase, { target: item.row, signalName: "collapseButtonClicked" })
+            verify(TestClock.take())
             mouseMove(item.row, 150, 14)
             mouseClick(item.row, 150, 14)
+            compare(item.host.leftPresses, 1, "the click went past the disabled strip")
             compare(clicked.count, 0)
-            wait(250)
+            TestClock.advance(1000)
             verify(Qt.colorEqual(part(item.row, "_title_text").color, ui.ds4.figure.secondary), "no hover colour")
             compare(part(item.row, "_title_text").opacity, ui.disabledOpacity)
             compare(part(item.row, "_icon_icon").opacity, ui.disabledOpacity)

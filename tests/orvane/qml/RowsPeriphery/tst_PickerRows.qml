@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane as Orvane
 import Orvane.Components.Rows as OrvaneRows
 import "../Controls"
@@ -45,6 +46,10 @@ Item {
 
         function entries(count) {
             return Array.from({ length: count }, (_, i) => "Entry " + i)
+        }
+
+        function cleanup() {
+            TestClock.release()
         }
 
         function make(type, properties) {
@@ -210,14 +215,16 @@ Item {
                 const last = options(item)[data.count - 1]
                 const before = last.mapToItem(null, 0, 0).y
                 mouseWheel(item.popup.contentItem, 150, 150, 0, -120)
-                tryVerify(() => last.mapToItem(null, 0, 0).y < before, 1000, "the content scrolls")
+                tryVerify(() => last.mapToItem(null, 0, 0).y < before, 5000, "the content scrolls")
             }
         }
 
         function test_disabledRow() {
             const item = make(pickerType, { model: threeSpeeds, isEnabled: false })
+            verify(TestClock.take())
             mouseClick(item.row)
-            wait(50)
+            compare(item.host.leftPresses, 1, "the press went past the disabled row")
+            TestClock.advance(1000)
             compare(item.popup.visible, false)
             compare(part(item, "_settings_title_secondary_picker_title_text").parent.opacity, ui.disabledOpacity)
             compare(part(item, "_settings_title_secondary_picker_icon").opacity, 1)
@@ -227,11 +234,14 @@ Item {
 
             item.row.isEnabled = true
             item.combobox.Accessible.pressAction()
-            tryCompare(item.popup, "opened", true)
+            TestClock.advance(200)
+            verify(item.popup.opened)
             item.combobox.Accessible.pressAction()
-            tryCompare(item.popup, "visible", false)
+            TestClock.advance(200)
+            verify(!item.popup.visible)
             item.row.Accessible.pressAction()
-            tryCompare(item.popup, "opened", true, 1000, "the row's own action toggles like a click")
+            TestClock.advance(200)
+            verify(item.popup.opened, "the row's own action toggles like a click")
         }
 
         function test_pressDimsTheRow() {
@@ -312,62 +322,63 @@ Item {
         }
 
         // Opening fades the drop-down in over 200 ms while the chevron turns over and the field
-        // darkens; closing reverses all three. Each property passes through values in between.
+        // darkens; closing reverses all three. Half way each property is between its ends.
         function test_navBarTransitions() {
             const item = make(navBarType, { model: threeSpeeds })
             const chevron = part(item, "_combo_box_icon")
             const content = item.combobox.contentItem
-            const steps = { opacity: [], rotation: [], colour: [] }
-            const record = () => {
-                steps.opacity.push(item.popup.opacity)
-                steps.rotation.push(chevron.rotation)
-                steps.colour.push(String(content.color))
-            }
-            item.popup.opacityChanged.connect(record)
-            chevron.rotationChanged.connect(record)
-            content.colorChanged.connect(record)
-            const between = (values, low, high) => values.some(value => value > low && value < high)
+            const isColour = colour => Qt.colorEqual(content.color, colour)
+            const between = (value, low, high) => value > low && value < high
+            verify(TestClock.take())
 
-            const started = Date.now()
             mouseClick(item.combobox)
             verify(item.popup.visible)
             verify(!item.popup.opened)
+            TestClock.advance(100)
             mouseClick(item.combobox)
             verify(item.popup.visible, "a click while opening opens, it does not close")
-            tryCompare(item.popup, "opened", true)
-            verify(Date.now() - started >= 190)
-            verify(between(steps.opacity, 0, 1), "fading in")
-            verify(between(steps.rotation, 0, 180), "turning over")
-            verify(steps.colour.some(colour => !Qt.colorEqual(colour, ui.ds4.bg.highest) && !Qt.colorEqual(colour, ui.ds4.bg.base)))
+            verify(between(item.popup.opacity, 0, 1), "fading in")
+            verify(between(chevron.rotation, 0, 180), "turning over")
+            verify(!isColour(ui.ds4.bg.highest) && !isColour(ui.ds4.bg.base), "darkening")
+            TestClock.advance(99)
+            verify(!item.popup.opened)
+            TestClock.advance(1)
+            verify(item.popup.opened)
             compare(item.popup.opacity, 1)
             compare(chevron.rotation, 180)
-            verify(Qt.colorEqual(content.color, ui.ds4.bg.base))
+            verify(isColour(ui.ds4.bg.base))
 
-            steps.opacity = []
-            steps.rotation = []
             mouseClick(item.combobox)
             verify(!item.popup.opened)
-            tryCompare(item.popup, "visible", false)
-            verify(between(steps.opacity, 0, 1), "fading out")
-            verify(between(steps.rotation, 0, 180), "turning back")
+            TestClock.advance(100)
+            verify(item.popup.visible)
+            verify(between(item.popup.opacity, 0, 1), "fading out")
+            verify(between(chevron.rotation, 0, 180), "turning back")
+            TestClock.advance(100)
+            verify(!item.popup.visible)
             compare(chevron.rotation, 0)
-            verify(Qt.colorEqual(content.color, ui.ds4.bg.highest))
+            verify(isColour(ui.ds4.bg.highest))
         }
 
         function test_navBarDisabled() {
             const item = make(navBarType, { title: "Speed: ", model: threeSpeeds, isEnabled: false })
+            verify(TestClock.take())
             mouseClick(item.combobox)
-            wait(50)
+            compare(item.host.leftPresses, 1, "the press went past the disabled field")
+            TestClock.advance(1000)
             compare(item.popup.visible, false)
             compare(part(item, "_combo_box_text").opacity, ui.disabledOpacity)
             compare(part(item, "_combo_box_icon").opacity, ui.disabledOpacity)
             verify(Qt.colorEqual(item.combobox.contentItem.color, ui.ds4.bg.highest))
 
             item.row.isEnabled = true
-            openByClick(item, item.combobox)
+            mouseClick(item.combobox)
+            TestClock.advance(200)
+            verify(item.popup.opened)
             item.row.isEnabled = false
             item.row.closePicker()
-            tryCompare(item.popup, "visible", false)
+            TestClock.advance(200)
+            verify(!item.popup.visible)
         }
     }
 }

@@ -212,7 +212,7 @@ Item {
             tryCompare(item, "opened", true)
             keyClick(Qt.Key_Escape)
             compare(context.destructions, 0, "the fade runs first")
-            tryCompare(context, "destructions", 1, 1000)
+            tryCompare(context, "destructions", 1)
         }
 
         function test_keyCallbacks_data() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane.Screens as OrvaneScreens
 
 // Multi-step popups: pushing and going back through the chain of steps with their slides, the
@@ -49,20 +50,28 @@ Item {
         function init() {
             testCase.maxPopupHeight = 900
             consoleLog.clear()
+            verify(TestClock.take())
         }
 
+        function cleanup() {
+            TestClock.release()
+        }
+
+        // Opens a popup and lets its 200 ms fade end.
         function openPopup(properties) {
             const item = createTemporaryObject(steppedPopup, testCase, properties || {})
             item.open()
-            tryCompare(item, "opened", true)
+            TestClock.advance(200)
+            verify(item.opened)
             return item
         }
 
-        // Pushes a page titled `title` and waits for its slide to end.
+        // Pushes a page titled `title` and lets its 200 ms slide end.
         function push(item, title) {
             const before = item.currentStepIndex
             item.setChild(page, { title: title })
-            tryCompare(item, "currentStepIndex", before + 1)
+            TestClock.advance(200)
+            compare(item.currentStepIndex, before + 1)
         }
 
         function test_oneStep() {
@@ -85,7 +94,11 @@ Item {
             verify(!first.hasChild)
             verify(!first.setChild(page, { title: "refused" }), "a push during a slide is refused")
             compare(first.child, second)
-            tryCompare(first, "hasChild", true, 400)
+            TestClock.advance(100)
+            compare(first.children[0].x, -250, "half way")
+            verify(!first.hasChild)
+            TestClock.advance(100)
+            verify(first.hasChild)
             compare(item.currentStepIndex, 1)
             verify(item.currentChild === second)
             compare(first.children[0].x, -500, "the first page has slid out to the left")
@@ -98,7 +111,8 @@ Item {
             verify(item.child.setChild(page, { title: "third" }))
             verify(second.child !== null)
             compare(second.child.title, "third")
-            tryCompare(item, "currentStepIndex", 2)
+            TestClock.advance(200)
+            compare(item.currentStepIndex, 2)
             compare(item.title, "third")
         }
 
@@ -111,7 +125,10 @@ Item {
             item.goBack(2)
             compare(second.child, null, "the third step goes at once")
             verify(first.child !== null, "the second step still slides out")
-            tryCompare(first, "child", null, 400)
+            TestClock.advance(199)
+            verify(first.child !== null)
+            TestClock.advance(1)
+            compare(first.child, null)
             compare(item.currentStepIndex, 0)
             compare(item.title, "page")
         }
@@ -123,12 +140,14 @@ Item {
             const first = item.child
             const second = first.child
             second.goBack(5)
-            tryCompare(first, "child", null, 50)
+            TestClock.advance(0)
+            compare(first.child, null, "at once")
             compare(first.children[0].x, 0)
             first.setChild(page, { title: "again" })
-            wait(50)
+            TestClock.advance(199)
             verify(!first.hasChild, "later slides take their 200 ms again")
-            tryCompare(first, "hasChild", true, 400)
+            TestClock.advance(1)
+            verify(first.hasChild)
         }
 
         function test_stepHeight_data() {
@@ -152,10 +171,14 @@ Item {
             const item = openPopup({ minStepHeight: 0 })
             item.setChild(page, { title: "second", pageHeight: 500 })
             compare(item.height, 500, "from the start of the forward slide")
-            tryCompare(item, "currentStepIndex", 1)
+            TestClock.advance(200)
+            compare(item.currentStepIndex, 1)
             item.goBack()
             compare(item.height, 500, "until the back slide ends")
-            tryCompare(item, "height", 300, 400)
+            TestClock.advance(199)
+            compare(item.height, 500)
+            TestClock.advance(1)
+            compare(item.height, 300)
         }
 
         function test_nextStepOfAnotherTypeIsReportedAndKept() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvaneTests
 import Orvane.Timeline as OrvaneTimeline
 
 // The loading zone: the phase of its hatching, its highlight, and a sweep that runs only while
@@ -22,6 +23,10 @@ Item {
     TestCase {
         name: "TimelineLoadingZone"
         when: windowShown
+
+        function cleanup() {
+            TestClock.release()
+        }
 
         function handleOf(item) {
             return item.children[1]
@@ -73,7 +78,9 @@ Item {
             compare(picture.pixel(2, 11).toString(), Qt.color("#262626").toString())
         }
 
+        // The sweep moves at about 200 px a second, easing in and out.
         function test_highlightSweepsAndWraps() {
+            verify(TestClock.take())
             const item = createTemporaryObject(zone, testCase, { width: 0 })
             const handle = handleOf(item)
             verify(!handle.visible, "a zone of width 0 shows no highlight")
@@ -81,17 +88,19 @@ Item {
             verify(handle.visible)
             compare(handle.width, 24)
             compare(handle.height, 24)
-            tryVerify(() => handle.x > 30, 2000)
-            tryVerify(() => handle.x < 0, 2000, "it re-enters from the left")
+            verify(TestClock.advanceUntil(() => handle.x > 30, 2000) >= 0, "it sweeps to the right")
+            verify(TestClock.advanceUntil(() => handle.x < 0, 2000) >= 0, "it re-enters from the left")
+            verify(TestClock.advanceUntil(() => handle.x > 30, 2000) >= 0, "and sweeps again")
         }
 
         function test_narrowingBehindTheHighlightWrapsIt() {
+            verify(TestClock.take())
             const item = createTemporaryObject(zone, testCase)
             const handle = handleOf(item)
             item.width = 300
-            tryVerify(() => handle.x > 100, 2000)
+            verify(TestClock.advanceUntil(() => handle.x > 100, 2000) >= 0)
             item.width = 50
-            tryVerify(() => handle.x < 0, 500)
+            verify(TestClock.advanceUntil(() => handle.x < 0, 500) >= 0)
         }
 
         // The sweep costs a frame every vsync: it stops while nobody sees it.
@@ -103,19 +112,20 @@ Item {
         }
 
         function test_sweepRunsOnlyWhileShownAndAnimating(data) {
+            verify(TestClock.take())
             const item = createTemporaryObject(zone, testCase, data.properties)
             const handle = handleOf(item)
             item.width = 60
             verify(!handle.visible)
-            wait(300)
+            TestClock.advance(300)
             compare(handle.x, -24)
 
             item.animate = true
             item.visible = true
-            tryVerify(() => handle.x > 0, 1000)
+            verify(TestClock.advanceUntil(() => handle.x > 0, 1000) >= 0)
             item.visible = false
             compare(handle.x, -24, "hidden, the highlight is parked")
-            wait(200)
+            TestClock.advance(1000)
             compare(handle.x, -24)
         }
     }
