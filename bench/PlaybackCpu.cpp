@@ -6,10 +6,13 @@
 //
 // Usage: bench/playback_cpu.sh [BUILD_DIR] [options]   (starts Xvfb and openbox, then this program)
 //   bench_playback_cpu [--media DIR] [--seconds N] [--pointer picture|timeline|away] [--perf FILE]
-//                      [--program PATH] [--output FILE]
+//                      [--program PATH] [--output FILE] [--after-fade]
+//   --after-fade  samples steady playback: from when the controls have faded (5 s after the
+//              last input), not from the start of playback
 //   --media    folder where the export is made once and reused
 //   --pointer  where the pointer rests while the player plays (default: over the picture)
 //   --perf     also records the GUI thread's call graph with perf during the sampled seconds
+//              (FILE@all: the whole process's)
 //   --program  runs another build of the player (bench_scene_census, which reports its scene)
 //   --output   keeps what the player wrote to its console during the sampled seconds (with
 //              QSG_RENDER_TIMING=1 in the environment, the time of each frame's stages)
@@ -22,6 +25,8 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -58,12 +63,12 @@ namespace
     {
         using namespace SecuredExport;
         std::filesystem::create_directories(folder.toStdString());
-        const std::string path = (folder + QStringLiteral("/playback-1080p25.mp4")).toStdString();
+        const std::string path = (folder + QStringLiteral("/playback-1080p25-aac.mp4")).toStdString();
         if (std::filesystem::exists(path))
             return path;
         std::printf("Making a signed 1080p export of %.0f s in %s ...\n", kMediaSeconds, qPrintable(folder));
-        const std::string movie = TestSupport::MakeVideo((folder + QStringLiteral("/source-1080p25.mp4")).toStdString(),
-                                                         {"libx264", 1920, 1080, kMediaSeconds, false});
+        const std::string movie = TestSupport::MakeVideo((folder + QStringLiteral("/source-1080p25-aac.mp4")).toStdString(),
+                                                         {"libx264", 1920, 1080, kMediaSeconds, true});
         const CertificateAuthority root = CertificateAuthority::Load(DEVELOPMENT_ROOT_PEM, DEVELOPMENT_ROOT_KEY);
         ExportOptions options;
         options.description     = DeviceDescription::ForDevice("VMC4030A1B2C3", "Bench");
@@ -91,10 +96,14 @@ namespace
     {
         const qint64 pid = session.processId();
         QProcess     perf;
+        // FILE records the GUI thread; FILE@all the whole process.
         if (!perfFile.isEmpty())
-            perf.start(QStringLiteral("perf"), {QStringLiteral("record"), QStringLiteral("-g"), QStringLiteral("-t"), QString::number(pid),
-                                                QStringLiteral("-o"), perfFile, QStringLiteral("--"), QStringLiteral("sleep"),
-                                                QString::number(seconds)});
+        {
+            const bool whole = perfFile.endsWith(QLatin1String("@all"));
+            perf.start(QStringLiteral("perf"), {QStringLiteral("record"), QStringLiteral("-g"), whole ? QStringLiteral("-p") : QStringLiteral("-t"),
+                                                QString::number(pid), QStringLiteral("-o"), whole ? perfFile.chopped(4) : perfFile,
+                                                QStringLiteral("--"), QStringLiteral("sleep"), QString::number(seconds)});
+        }
         Figures       figures;
         QElapsedTimer clock;
         const Bench::ProcessSample before = Bench::sampleProcess(pid);
@@ -102,7 +111,11 @@ namespace
         while (clock.elapsed() < seconds * 1000)
         {
             figures.residentMiB = std::max(figures.residentMiB, Bench::residentMiB(pid));
-            QThread::msleep(100);
+            // The event loop reads the program's output meanwhile, so that it never blocks on a
+            // full pipe.
+            QEventLoop wait;
+            QTimer::singleShot(100, &wait, &QEventLoop::quit);
+            wait.exec();
         }
         const Bench::ProcessSample after  = Bench::sampleProcess(pid);
         const double               elapsed = clock.elapsed() / 1000.0;
@@ -110,7 +123,7 @@ namespace
         figures.cpuPercent       = usage.processPercent;
         figures.guiThreadPercent = usage.threadPercent.count(int(pid)) ? usage.threadPercent.at(int(pid)) : 0;
         figures.peakResidentMiB  = Bench::peakResidentMiB(pid);
-        figures.busiest          = Bench::busiestThreads(usage, 6);
+        figures.busiest          = Bench::busiestThreads(usage, 12);
         if (!perfFile.isEmpty())
             perf.waitForFinished(30000);
         return figures;
@@ -123,8 +136,16 @@ namespace
         std::printf("%-15s busiest threads: %s\n", "", qPrintable(figures.busiest.join(QStringLiteral(", "))));
     }
 
+    // The strip of the bottom controls: one colour once they have faded.
+    bool controlsFaded(const QImage& image)
+    {
+        const QRect strip(0, 590, 840, 50);
+        return countColour(image, strip, image.pixelColor(strip.topLeft()), 4) == strip.width() * strip.height();
+    }
+
     struct PlayerRun
     {
+        bool    afterFade = false;
         QString program;
         QPoint  pointer;
         QString perfFile;
@@ -150,7 +171,14 @@ namespace
         player.key(QStringLiteral("space"));
         if (!pictureMoves(player, std::chrono::seconds(10)))
         {
-            std::printf("The player did not start playing.\n");
+            keep(player.grab(), QStringLiteral("playback-not-started"));
+            std::printf("The player did not start playing (its window is kept as playback-not-started.png).\n%s\n",
+                        qPrintable(player.log()));
+            return std::nullopt;
+        }
+        if (run.afterFade && !player.waitForImage(controlsFaded, std::chrono::seconds(15)))
+        {
+            std::printf("The controls did not fade.\n");
             return std::nullopt;
         }
         player.log();  // what came before the sampled seconds
@@ -200,6 +228,7 @@ int main(int argc, char** argv)
     options.addOption({QStringLiteral("perf"), QStringLiteral("perf data file for the GUI thread."), QStringLiteral("file")});
     options.addOption({QStringLiteral("program"), QStringLiteral("The player program."), QStringLiteral("path"),
                        QStringLiteral(SECURED_PLAYER_PROGRAM)});
+    options.addOption({QStringLiteral("after-fade"), QStringLiteral("Samples once the controls have faded.")});
     options.addOption({QStringLiteral("output"), QStringLiteral("File for the player's console output."), QStringLiteral("file")});
     options.process(application);
 
@@ -210,7 +239,7 @@ int main(int argc, char** argv)
     std::printf("File: %s (%.0f MiB), %g s sampled, pointer over the %s\n", qPrintable(file), QFileInfo(file).size() / 1048576.0, seconds,
                 qPrintable(place));
 
-    const PlayerRun run{QFileInfo(options.value(QStringLiteral("program"))).absoluteFilePath(), pointer, options.value(QStringLiteral("perf")),
+    const PlayerRun run{options.isSet(QStringLiteral("after-fade")), QFileInfo(options.value(QStringLiteral("program"))).absoluteFilePath(), pointer, options.value(QStringLiteral("perf")),
                         options.value(QStringLiteral("output"))};
     const std::optional<Figures> player = measurePlayer(file, seconds, run);
     if (!player)

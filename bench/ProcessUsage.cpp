@@ -89,16 +89,23 @@ namespace Bench
 
     QStringList busiestThreads(const Usage& usage, int count)
     {
-        std::vector<std::pair<double, int>> ranked;
+        // Threads of one kind (llvmpipe-0 … llvmpipe-7, the decoder's) count together.
+        std::map<QString, std::pair<double, int>> groups;
         for (const auto& [tid, percent] : usage.threadPercent)
-            ranked.emplace_back(percent, tid);
+        {
+            QString name = usage.threadName.at(tid);
+            while (!name.isEmpty() && (name.back().isDigit() || name.back() == QLatin1Char('-')))
+                name.chop(1);
+            groups[name].first += percent;
+            ++groups[name].second;
+        }
+        std::vector<std::pair<double, QString>> ranked;
+        for (const auto& [name, group] : groups)
+            ranked.emplace_back(group.first, group.second > 1 ? QStringLiteral("%1 ×%2").arg(name).arg(group.second) : name);
         std::sort(ranked.rbegin(), ranked.rend());
         QStringList lines;
         for (int i = 0; i < int(ranked.size()) && i < count; ++i)
-            lines << QStringLiteral("%1 (%2) %3 %")
-                         .arg(usage.threadName.at(ranked[i].second))
-                         .arg(ranked[i].second)
-                         .arg(ranked[i].first, 0, 'f', 1);
+            lines << QStringLiteral("%1 %2 %").arg(ranked[i].second).arg(ranked[i].first, 0, 'f', 1);
         return lines;
     }
 }

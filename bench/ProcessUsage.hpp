@@ -34,6 +34,7 @@ namespace Bench
         std::map<int, QString>         threadName;
     };
     Usage usageBetween(const ProcessSample& before, const ProcessSample& after, double wallSeconds);
-    // "name (tid) 12.3 %" for the busiest threads, most first.
+    // "name ×count 12.3 %" for the busiest kinds of thread (a name less its trailing number),
+    // most first.
     QStringList busiestThreads(const Usage& usage, int count);
 }

@@ -7,6 +7,7 @@
 // Usage: bench_scene_census [file]   (the player's own arguments)
 
 #include "Application.hpp"
+#include "TimelineController.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -72,19 +73,34 @@ namespace
                     m_watched.append(quick);
                     connect(quick, &QQuickWindow::afterAnimating, this, [this] { ++m_frames; });
                 }
+                watchPlayPosition(quick);
                 Census census;
                 count(quick->contentItem(), census, true);
                 QStringList types;
                 for (auto it = census.hoverByType.cbegin(); it != census.hoverByType.cend(); ++it)
                     types << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-                std::fprintf(stderr, "scene: %d items, %d visible, %d take hover (%d visible: %s), %.1f frames/s\n", census.items,
-                             census.visible, census.hover, census.visibleHover, qPrintable(types.join(QStringLiteral(", "))),
-                             m_frames * 1000.0 / m_clock.restart());
-                m_frames = 0;
+                const double seconds = m_clock.restart() / 1000.0;
+                std::fprintf(stderr, "scene: %d items, %d visible, %d take hover (%d visible: %s), %.1f frames/s, %.1f play-position updates/s\n",
+                             census.items, census.visible, census.hover, census.visibleHover, qPrintable(types.join(QStringLiteral(", "))),
+                             m_frames / seconds, m_positions / seconds);
+                m_frames    = 0;
+                m_positions = 0;
             }
         }
 
+        // The timeline controller announces every play-position update of the media player.
+        void watchPlayPosition(QQuickWindow* window)
+        {
+            if (m_timeline)
+                return;
+            m_timeline = window->findChild<SecuredPlayer::TimelineController*>();
+            if (m_timeline)
+                connect(m_timeline, &SecuredPlayer::TimelineController::timestampChanged, this, [this] { ++m_positions; });
+        }
+
         QTimer                 m_timer;
+        SecuredPlayer::TimelineController* m_timeline = nullptr;
+        int                    m_positions = 0;
         QElapsedTimer          m_clock;
         QList<QQuickWindow*>   m_watched;
         int                    m_frames = 0;
