@@ -166,16 +166,41 @@ Item {
 
             readonly property bool animationEnabled: timeline.timelineController.animateCursor && !window.isResizing
                                                      && !dragHandler.dragActive
+            // Every move of the cursor draws the window once more, and a glide draws it at the
+            // display's rate while it runs: a faded timeline neither moves nor glides its cursor.
+            readonly property bool shown: timeline.opacity > 0
+            // Centred on the play position.
+            readonly property real playX: (timeline.timelineController.timestamp - timeline.timestamp) / timeline.resolution
+                                          - width / 2 + view.x
+            // Set while the cursor jumps to where the play position went while it was faded.
+            property bool catchingUp: false
+
+            function follow() {
+                if (shown)
+                    x = playX
+            }
+
+            function catchUp() {
+                catchingUp = true
+                x = playX
+                catchingUp = false
+            }
 
             parent: view.parent
-            x: (timeline.timelineController.timestamp - timeline.timestamp) / timeline.resolution - width / 2 + view.x
             y: 0
             z: 1
+
+            onPlayXChanged: follow()
+            onShownChanged: {
+                if (shown)
+                    catchUp()
+            }
+            Component.onCompleted: catchUp()
 
             Behavior on x {
                 id: cursorBehavior
 
-                enabled: cursor.animationEnabled && !timelineAnimation.running
+                enabled: cursor.animationEnabled && cursor.shown && !cursor.catchingUp && !timelineAnimation.running
 
                 onEnabledChanged: {
                     if (!enabled && cursorMoveAnimation.running)
