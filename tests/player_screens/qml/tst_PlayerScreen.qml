@@ -192,5 +192,12 @@ TestCase {
         tryVerify(() => timeline.opacity > 0, 1000)
         compare(cursor.x, cursor.playX)
         verify(cursor.x > held + 100)
+
+        // A step of less than a pixel lands at once: its glide would show nothing.
+        const msPerPixel = timeline.resolution
+        window.controller.movePlayPosition(2500 + msPerPixel / 2)
+        compare(cursor.x, cursor.playX)
+        window.controller.movePlayPosition(2500 + msPerPixel * 10)
+        verify(cursor.x < cursor.playX - 1)
     }
 }

@@ -175,8 +175,15 @@ Item {
             // Set while the cursor jumps to where the play position went while it was faded.
             property bool catchingUp: false
 
+            // A step of less than a pixel shows no glide, only the window drawn at the display's
+            // rate for 150 ms: at the fit zoom of a recording of some minutes every step of
+            // playback is one. Such a step is drawn where it lands.
             function follow() {
-                if (shown)
+                if (!shown)
+                    return
+                if (Math.abs(playX - x) < 1)
+                    catchUp()
+                else
                     x = playX
             }
 
