@@ -28,7 +28,7 @@ namespace SecuredPlayer
         Q_OBJECT
 
     public:
-        // How long the player is kept after the last answer.
+        // How long the player is kept after the last request.
         static constexpr int kIdleReleaseMs = 30000;
 
         explicit ThumbnailWorker(QObject* parent = nullptr);
@@ -39,7 +39,8 @@ namespace SecuredPlayer
         Q_INVOKABLE void setSource(QUrl source);
         // Asks for the frame at a media position; the answer carries the request number.
         Q_INVOKABLE void generateThumbnail(qint64 position, quint64 request);
-        // Whether a media player exists now (for tests).
+        // For tests, on the worker's thread: whether a media player exists now, and a shorter
+        // time before an idle one is let go.
         bool hasPlayer() const { return m_player != nullptr; }
         void setIdleReleaseInterval(int ms);
 
