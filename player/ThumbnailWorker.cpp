@@ -34,48 +34,98 @@ namespace SecuredPlayer
 
     void ThumbnailWorker::initialize()
     {
-        if (m_player || m_videoSink)
+        if (m_frameTimeout)
             return;
+        m_frameTimeout = new QTimer(this);
+        m_frameTimeout->setSingleShot(true);
+        connect(m_frameTimeout, &QTimer::timeout, this, &ThumbnailWorker::onFrameTimeout);
+
+        m_idleRelease = new QTimer(this);
+        m_idleRelease->setSingleShot(true);
+        connect(m_idleRelease, &QTimer::timeout, this, [this] {
+            // An answer still on its way keeps the player until it has come.
+            if (m_inFlight || m_waiting)
+                m_idleRelease->start(m_idleReleaseMs);
+            else
+                releasePlayer();
+        });
+    }
+
+    void ThumbnailWorker::setIdleReleaseInterval(int ms)
+    {
+        m_idleReleaseMs = ms;
+    }
+
+    void ThumbnailWorker::createPlayer()
+    {
         m_player    = new QMediaPlayer(this);
         m_videoSink = new QVideoSink(this);
         m_player->setVideoSink(m_videoSink);
 
+        // Calls of a player let go meanwhile, already queued, find a newer one here: each
+        // player's calls carry its number and are dropped unless it is the current one.
+        const quint64 number  = ++m_playerNumber;
+        const auto    current = [this, number] { return number == m_playerNumber && m_player; };
+
         // Frames come from the decoder's streaming thread, which must not wait for the
         // conversion: this object as context makes the calls queued to the worker thread.
-        connect(m_videoSink, &QVideoSink::videoFrameChanged, this, &ThumbnailWorker::onVideoFrameChanged);
+        connect(m_videoSink, &QVideoSink::videoFrameChanged, this, [this, current](const QVideoFrame& frame) {
+            if (current())
+                onVideoFrameChanged(frame);
+        });
         // The sink announces a new size while it holds its own lock, which videoSize() takes
         // again: read the size only after the announcement has returned.
         connect(
-            m_videoSink, &QVideoSink::videoSizeChanged, this, [this] { emit videoSizeChanged(m_videoSink->videoSize()); },
+            m_videoSink, &QVideoSink::videoSizeChanged, this,
+            [this, current] {
+                if (current())
+                    emit videoSizeChanged(m_videoSink->videoSize());
+            },
             Qt::QueuedConnection);
 
         // Queued: a seek made while the player announces the loaded file is lost as well.
-        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &ThumbnailWorker::startWhenReady, Qt::QueuedConnection);
+        connect(
+            m_player, &QMediaPlayer::mediaStatusChanged, this,
+            [this, current] {
+                if (current())
+                    startWhenReady();
+            },
+            Qt::QueuedConnection);
 
-        m_frameTimeout = new QTimer(this);
-        m_frameTimeout->setSingleShot(true);
-        connect(m_frameTimeout, &QTimer::timeout, this, &ThumbnailWorker::onFrameTimeout);
+        m_firstFrameShown = false;
+        m_player->setSource(m_source);
+        // Seeks are lost until the file has loaded and the player has shown its first frame:
+        // pausing brings that frame, and requests wait for both.
+        m_player->pause();
+    }
+
+    void ThumbnailWorker::releasePlayer()
+    {
+        m_inFlight.reset();
+        m_waiting.reset();
+        if (m_frameTimeout)
+            m_frameTimeout->stop();
+        if (m_idleRelease)
+            m_idleRelease->stop();
+        delete m_player;
+        delete m_videoSink;
+        m_player    = nullptr;
+        m_videoSink = nullptr;
     }
 
     void ThumbnailWorker::setSource(QUrl source)
     {
-        if (!m_player)
-            return;
-        m_inFlight.reset();
-        m_waiting.reset();
-        m_frameTimeout->stop();
-        m_firstFrameShown = false;
-        m_player->setSource(source);
-        // Seeks are lost until the file has loaded and the player has shown its first frame:
-        // pausing brings that frame, and requests wait for both.
-        if (!source.isEmpty())
-            m_player->pause();
+        releasePlayer();
+        m_source = std::move(source);
     }
 
     void ThumbnailWorker::generateThumbnail(qint64 position, quint64 request)
     {
-        if (!m_player)
+        if (!m_frameTimeout || m_source.isEmpty())
             return;
+        if (!m_player)
+            createPlayer();
+        m_idleRelease->start(m_idleReleaseMs);
         if (m_inFlight || !isReady())
             m_waiting = Request{position, request};
         else
@@ -113,7 +163,7 @@ namespace SecuredPlayer
 
     bool ThumbnailWorker::isReady() const
     {
-        return m_firstFrameShown && m_player->mediaStatus() != QMediaPlayer::LoadingMedia;
+        return m_player && m_firstFrameShown && m_player->mediaStatus() != QMediaPlayer::LoadingMedia;
     }
 
     void ThumbnailWorker::startWhenReady()
@@ -124,6 +174,8 @@ namespace SecuredPlayer
 
     void ThumbnailWorker::onFrameTimeout()
     {
+        if (!m_inFlight)
+            return;
         // A seek that brought no frame of its own (one to where the player already stood):
         // the frame shown is the answer when it is near enough.
         const QVideoFrame shown = m_videoSink->videoFrame();

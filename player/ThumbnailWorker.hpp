@@ -19,19 +19,30 @@ namespace SecuredPlayer
     // seek, which prerolls the frame at the new position. One seek is in flight at a time: a
     // request that comes while one is in flight (or before the file has loaded) waits and
     // replaces any older waiting one, so hovering across the timeline never queues a backlog.
+    //
+    // A decoding pipeline holds tens of megabytes of frames and buffers, and most files are
+    // watched without a hover: the player is made for the first request, and let go when the
+    // file changes or after a while without requests. The next request makes it again.
     class ThumbnailWorker : public QObject
     {
         Q_OBJECT
 
     public:
+        // How long the player is kept after the last request.
+        static constexpr int kIdleReleaseMs = 30000;
+
         explicit ThumbnailWorker(QObject* parent = nullptr);
 
-        // Creates the media player and its sink; runs once, when the thread starts.
+        // Prepares the worker's timers; runs once, when the thread starts.
         void initialize();
 
         Q_INVOKABLE void setSource(QUrl source);
         // Asks for the frame at a media position; the answer carries the request number.
         Q_INVOKABLE void generateThumbnail(qint64 position, quint64 request);
+        // For tests, on the worker's thread: whether a media player exists now, and a shorter
+        // time before an idle one is let go.
+        bool hasPlayer() const { return m_player != nullptr; }
+        void setIdleReleaseInterval(int ms);
 
     signals:
         // The frame, scaled to fit the preview box, with the player's position when it came.
@@ -45,6 +56,8 @@ namespace SecuredPlayer
             quint64 number   = 0;
         };
 
+        void createPlayer();
+        void releasePlayer();
         void onVideoFrameChanged(const QVideoFrame& frame);
         void onFrameTimeout();
         // Sends the frame as the answer to the request in flight, unless a newer one waits.
@@ -58,6 +71,10 @@ namespace SecuredPlayer
         QMediaPlayer*          m_player    = nullptr;
         QVideoSink*            m_videoSink = nullptr;
         QTimer*                m_frameTimeout = nullptr;
+        QTimer*                m_idleRelease  = nullptr;
+        int                    m_idleReleaseMs = kIdleReleaseMs;
+        QUrl                   m_source;
+        quint64                m_playerNumber = 0;
         bool                   m_firstFrameShown = false;
         std::optional<Request> m_inFlight;
         std::optional<Request> m_waiting;

@@ -21,6 +21,21 @@ namespace
         QMetaObject::invokeMethod(&controller, "updateThumbnail", Q_ARG(QImage, image), Q_ARG(qulonglong, ts), Q_ARG(quint64, request));
     }
 
+    // Runs `call` on the worker's own thread and returns its result.
+    template <typename Call>
+    auto onWorker(ThumbnailController& controller, Call call)
+    {
+        SecuredPlayer::ThumbnailWorker* worker = ThumbnailControllerProbe::worker(controller);
+        decltype(call(worker))          result{};
+        QMetaObject::invokeMethod(worker, [&] { result = call(worker); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+
+    bool hasPlayer(ThumbnailController& controller)
+    {
+        return onWorker(controller, [](SecuredPlayer::ThumbnailWorker* worker) { return worker->hasPlayer(); });
+    }
+
     QSize previewBox(ThumbnailController& controller, QSize video)
     {
         QMetaObject::invokeMethod(&controller, "setPreviewSize", Q_ARG(QSize, video));
@@ -94,6 +109,43 @@ TEST(ThumbnailController, DecodesTheRequestedFrameOnItsWorker)
     for (int ms = 100; ms <= 9100; ms += 1000)
         controller.generateThumbnail(ms);
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller.preview() == "image://thumbnail/thumbnail-9100"; }, 10000)) << controller.preview().toStdString();
+}
+
+// A decoding pipeline holds tens of megabytes: none exists until the first hover asks for a
+// frame, and it goes when the file changes or after a while without requests.
+TEST(ThumbnailController, DecodesOnlyBetweenTheFirstRequestAndAnIdleWhile)
+{
+    ThumbnailController controller("thumbnail");
+    const QUrl          file = QUrl::fromLocalFile(PlayerTest::media().thumbnails);
+    controller.setSource(file);
+    EXPECT_FALSE(hasPlayer(controller));
+
+    controller.generateThumbnail(2000);
+    EXPECT_TRUE(hasPlayer(controller));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.preview() == "image://thumbnail/thumbnail-2000"; }, 10000));
+
+    controller.setSource(file);  // a new file: the old pipeline goes at once
+    EXPECT_FALSE(hasPlayer(controller));
+
+    onWorker(controller, [](SecuredPlayer::ThumbnailWorker* worker) {
+        worker->setIdleReleaseInterval(300);
+        return true;
+    });
+    controller.generateThumbnail(6000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.preview() == "image://thumbnail/thumbnail-6000"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hasPlayer(controller); }, 5000));
+
+    // The next hover makes it again.
+    controller.generateThumbnail(3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.preview() == "image://thumbnail/thumbnail-3000"; }, 10000));
+}
+
+TEST(ThumbnailController, WithoutAFileNoPipelineIsMade)
+{
+    ThumbnailController controller("thumbnail");
+    controller.generateThumbnail(1000);
+    EXPECT_FALSE(hasPlayer(controller));
+    EXPECT_EQ(controller.preview(), "");
 }
 
 TEST(ThumbnailController, TearingDownEndsTheWorker)

@@ -119,9 +119,10 @@ TEST_F(PlayerE2E, WithoutAFileShowsTheWelcomeScreenUnderItsTitle)
     const auto player = start({});
     EXPECT_EQ(player->title(), QString::fromUtf8(kWindowTitle));
     EXPECT_EQ(player->geometry().size(), QSize(840, 712));
+    // The first frame of a cold start can come late on a busy machine: wait for the screen.
+    EXPECT_TRUE(player->waitForImage([](const QImage& shown) { return countColour(shown, kUploadButton, kInteractive) > 5000; }));
     const QImage image = player->grab();
     keep(image, QStringLiteral("welcome"));
-    EXPECT_GT(countColour(image, kUploadButton, kInteractive), 5000);
     EXPECT_EQ(countColour(image, kIllustration, kAttention), 0);
 }
 

@@ -45,7 +45,13 @@ namespace ScreensE2E
         return process.waitForFinished(10000) && process.exitCode() == 0;
     }
 
-    PlayerSession::PlayerSession(const QString& home, const QStringList& arguments) : m_home(home)
+    PlayerSession::PlayerSession(const QString& home, const QStringList& arguments)
+        : PlayerSession(home, QStringLiteral(SECURED_PLAYER_PROGRAM), arguments, QStringLiteral("^Vemo Media Player"))
+    {
+    }
+
+    PlayerSession::PlayerSession(const QString& home, const QString& program, const QStringList& arguments, const QString& windowName)
+        : m_home(home), m_windowName(windowName)
     {
         installBrowserStandIn(home);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -60,7 +66,7 @@ namespace ScreensE2E
         m_process.setProcessEnvironment(environment);
         m_process.setWorkingDirectory(home);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral(SECURED_PLAYER_PROGRAM), arguments);
+        m_process.start(program, arguments);
         m_process.waitForStarted();
     }
 
@@ -84,7 +90,7 @@ namespace ScreensE2E
         {
             const QStringList ids = run(QStringLiteral("xdotool"),
                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                         QStringLiteral("^Vemo Media Player")})
+                                         m_windowName})
                                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             if (!ids.isEmpty())
             {

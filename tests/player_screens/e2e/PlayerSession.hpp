@@ -25,6 +25,9 @@ namespace ScreensE2E
         // Starts the program with `arguments` in the home folder `home`; the links it opens are
         // written, one a line, to `<home>/opened-links.txt` by a stand-in for the browser.
         PlayerSession(const QString& home, const QStringList& arguments);
+        // Another program in the same setting (a player to compare with), its window found by
+        // `windowName`, a regular expression for xdotool's search.
+        PlayerSession(const QString& home, const QString& program, const QStringList& arguments, const QString& windowName);
         ~PlayerSession();
         PlayerSession(const PlayerSession&)            = delete;
         PlayerSession& operator=(const PlayerSession&) = delete;
@@ -50,9 +53,11 @@ namespace ScreensE2E
         bool waitForImage(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
         QString log() const;
+        qint64  processId() const { return m_process.processId(); }
 
     private:
         QString  m_home;
+        QString  m_windowName;
         QProcess m_process;
         QString  m_windowId;
     };

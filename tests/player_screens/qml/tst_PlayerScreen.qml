@@ -167,4 +167,37 @@ TestCase {
         verify(!preview.onActivity)
         verify(!preview.visible)
     }
+
+    // The cursor glides between play-position updates while the timeline shows. A faded timeline
+    // holds its cursor, since every move would draw the window again for nothing; shown again,
+    // the cursor stands at the play position at once, without a glide across the gap.
+    function test_fadedTimelineHoldsItsCursor() {
+        const window = Player.openWindow(testCase)
+        const timeline = timelineWithTwoStretches(window)
+        const screen = Player.mainLoader(window).item
+        const cursor = Find.first(timeline, item => item.playX !== undefined)
+        window.controller.movePlayPosition(100)
+        compare(cursor.x, cursor.playX)  // the first update after loading jumps
+        window.controller.movePlayPosition(1900)
+        verify(cursor.x < cursor.playX - 1)  // gliding
+        tryCompare(cursor, "x", cursor.playX, 1000)
+
+        tryCompare(timeline, "opacity", 0, 7000)
+        const held = cursor.x
+        window.controller.movePlayPosition(2500)
+        compare(cursor.x, held)
+
+        mouseMove(screen, 300, 300)
+        mouseMove(screen, 310, 300)
+        tryVerify(() => timeline.opacity > 0, 1000)
+        compare(cursor.x, cursor.playX)
+        verify(cursor.x > held + 100)
+
+        // A step of less than a pixel lands at once: its glide would show nothing.
+        const msPerPixel = timeline.resolution
+        window.controller.movePlayPosition(2500 + msPerPixel / 2)
+        compare(cursor.x, cursor.playX)
+        window.controller.movePlayPosition(2500 + msPerPixel * 10)
+        verify(cursor.x < cursor.playX - 1)
+    }
 }

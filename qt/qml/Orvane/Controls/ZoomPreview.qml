@@ -23,13 +23,15 @@ Rectangle {
     border.width: 1
     color: "transparent"
 
-    // The item itself is drawn magnified; its transform is not part of what this renders.
+    // The item itself is drawn magnified; its transform is not part of what this renders. The
+    // source is taken only while the minimap shows: a source item is drawn apart from the rest of
+    // the scene for as long as an effect holds it.
     ShaderEffectSource {
         anchors.centerIn: parent
         width: parent.width - 2 * parent.border.width
         height: parent.height - 2 * parent.border.width
         live: true
-        sourceItem: zoomPreview.previewSource instanceof Item ? zoomPreview.previewSource : null
+        sourceItem: zoomPreview.visible && zoomPreview.previewSource instanceof Item ? zoomPreview.previewSource : null
     }
 
     Rectangle {

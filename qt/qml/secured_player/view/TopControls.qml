@@ -155,7 +155,9 @@ Item {
                     }
                 ]
 
+                // Clicks only: the badge does not change under the pointer.
                 Orvane.MouseArea {
+                    hoverEnabled: false
                     isEnabled: statusBadge.clickEnabled
 
                     onClicked: topControls.openPopup(statusBadge.popupTitle, statusBadge.popupSubtitle)

@@ -169,27 +169,55 @@ Item {
 
             readonly property bool animationEnabled: timeline.timelineController.animateCursor && !window.isResizing
                                                      && !dragHandler.dragActive
-
+            // Every move of the cursor draws the window once more, and a glide draws it at the
+            // display's rate while it runs: a faded timeline neither moves nor glides its cursor.
+            readonly property bool shown: timeline.opacity > 0
             // Centred on the play position.
-            readonly property double targetX: (timeline.timelineController.timestamp - timeline.timestamp) / timeline.resolution
-                                              - width / 2 + view.x
+            readonly property real playX: (timeline.timelineController.timestamp - timeline.timestamp) / timeline.resolution
+                                          - width / 2 + view.x
+            // Set while the cursor jumps to where the play position went while it was faded.
+            property bool catchingUp: false
+
+            // A step of less than a pixel shows no glide, only the window drawn at the display's
+            // rate for 150 ms: at the fit zoom of a recording of some minutes every step of
+            // playback is one. Such a step is drawn where it lands.
+            function follow() {
+                if (!shown)
+                    return
+                if (Math.abs(playX - x) < 1)
+                    catchUp()
+                else
+                    x = playX
+            }
+
+            function catchUp() {
+                catchingUp = true
+                x = playX
+                catchingUp = false
+            }
 
             parent: view.parent
-            x: targetX
             y: 0
             z: 1
+
+            onPlayXChanged: follow()
+            onShownChanged: {
+                if (shown)
+                    catchUp()
+            }
+            Component.onCompleted: catchUp()
 
             Behavior on x {
                 id: cursorBehavior
 
-                enabled: cursor.animationEnabled && !timelineAnimation.running
+                enabled: cursor.animationEnabled && cursor.shown && !cursor.catchingUp && !timelineAnimation.running
 
                 // A glide under way ends at its target at once. The animation of a behaviour
                 // cannot be completed from outside; a write while the behaviour is disabled
-                // stops it and lands, and binding x again makes that write.
+                // stops it and lands.
                 onEnabledChanged: {
                     if (!enabled && cursorMoveAnimation.running)
-                        cursor.x = Qt.binding(() => cursor.targetX)
+                        cursor.x = cursor.playX
                 }
 
                 NumberAnimation {
