@@ -401,10 +401,15 @@ void WindowSystemTest::shortcutKeysFollowThePhysicalKeyOnEveryLayout()
     QVERIFY(!input->hasActiveFocus());
     QVERIFY(m_keyboard->press(mKey));
     TRY_COMPARE(mKeyReleased.count(), 1);
+    // Each change is waited for until the window manager has carried it out, so that its late
+    // report of one change cannot be taken for the next.
+    const QRect normal = window->geometry();
     QVERIFY(m_keyboard->press(fKey));
     TRY_COMPARE(window->visibility(), QWindow::FullScreen);
+    TRY_COMPARE(window->geometry(), window->screen()->geometry());
     QVERIFY(m_keyboard->press(fKey));
     TRY_COMPARE(window->visibility(), QWindow::Windowed);
+    TRY_COMPARE(window->geometry(), normal);
     QCOMPARE(fKeyReleased.count(), 2);
 
     // While a dialog is open the keys are the dialog's.
