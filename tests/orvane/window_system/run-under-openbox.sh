@@ -9,7 +9,8 @@
 #   run-under-openbox.sh <openbox config> <command> [arguments...]
 set -euo pipefail
 
-config=$1
+# Openbox reads its configuration after changing directory: the path must be absolute.
+config=$(realpath -- "$1")
 shift
 
 readonly start_attempts=3
