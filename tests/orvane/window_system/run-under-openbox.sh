@@ -14,7 +14,7 @@ config=$(realpath -- "$1")
 shift
 
 readonly start_attempts=3
-readonly start_timeout_s=30
+readonly start_timeout_s=20
 
 work_dir=$(mktemp -d)
 x_pid=""
@@ -80,19 +80,22 @@ start_window_manager() {
 
 started=false
 for attempt in $(seq "$start_attempts"); do
-  if start_server; then
-    for _ in $(seq "$start_attempts"); do
-      start_window_manager && { started=true; break; }
-      stop "$wm_pid"
-      wm_pid=""
-    done
+  # A server that died is started anew; one that runs is kept for the next window manager.
+  if [[ -n $x_pid ]] && ! kill -0 "$x_pid" 2>/dev/null; then
+    stop "$x_pid"
+    x_pid=""
   fi
-  $started && break
-  echo "run-under-openbox: attempt $attempt to start Xvfb and openbox failed" >&2
-  stop "$wm_pid"
-  stop "$x_pid"
-  wm_pid=""
-  x_pid=""
+  if [[ -z $x_pid ]] && ! start_server; then
+    stop "$x_pid"
+    x_pid=""
+  elif start_window_manager; then
+    started=true
+    break
+  else
+    stop "$wm_pid"
+    wm_pid=""
+  fi
+  echo "run-under-openbox: attempt $attempt of $start_attempts to start Xvfb and openbox failed" >&2
 done
 if ! $started; then
   echo "run-under-openbox: giving up; Xvfb log:" >&2
