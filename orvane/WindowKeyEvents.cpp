@@ -1,16 +1,28 @@
 #include "WindowKeyEvents.hpp"
 
+#include "LatinKeys.hpp"
+#include "X11Keymap.hpp"
+
 #include <QKeyEvent>
 
 namespace Orvane
 {
+    namespace
+    {
+        // The Latin key of the event's physical key (LatinKeys): F on a Russian layout is F.
+        int shortcutKeyOf(const QKeyEvent* event)
+        {
+            return LatinKeys::shortcutKey(event->key(), event->nativeScanCode(), currentX11Keymap);
+        }
+    }
+
     WindowKeyEvents::WindowKeyEvents(QObject* parent) : QObject(parent) {}
 
     void WindowKeyEvents::processKeyPress(const QKeyEvent* event)
     {
         if (event->modifiers() != Qt::NoModifier)
             return;
-        switch (event->key())
+        switch (shortcutKeyOf(event))
         {
         case Qt::Key_Comma:
             emit commaKeyPressed();
@@ -27,13 +39,13 @@ namespace Orvane
     {
         if (event->modifiers() == Qt::ControlModifier)
         {
-            if (event->key() == Qt::Key_Comma)
+            if (shortcutKeyOf(event) == Qt::Key_Comma)
                 emit ctrlCommaKeysSequence();
             return;
         }
         if (event->modifiers() != Qt::NoModifier || event->isAutoRepeat())
             return;
-        switch (event->key())
+        switch (shortcutKeyOf(event))
         {
         case Qt::Key_F:
             emit fKeyReleased();

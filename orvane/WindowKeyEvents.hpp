@@ -1,6 +1,7 @@
 // The player's keyboard shortcuts as window-level signals, whichever item has the focus. The
 // frameless window hands it every key press and release before the scene handles them; it never
-// accepts, ignores or changes an event. Keys are identified by their Qt key code.
+// accepts, ignores or changes an event. Keys are identified as Latin keys: the character the
+// layout gives when it is Latin, else the Latin character of the same physical key (LatinKeys).
 #pragma once
 
 #include <QObject>

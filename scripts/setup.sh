@@ -22,6 +22,9 @@ packages=(
   # tests and tools
   googletest libgtest-dev libx11-dev ffmpeg openssl xvfb xauth openbox xdotool libgl1-mesa-dri libheif-examples
   clang libclang-rt-14-dev
+  # keyboard layouts: the Latin key of a physical key (xkbcommon); the window tests switch layouts
+  # and press physical keys (setxkbmap, XTest) and check that the window manager runs (xprop)
+  libxkbcommon-dev libxkbcommon-x11-dev xkb-data x11-xkb-utils libxtst-dev x11-utils
 )
 
 missing=()

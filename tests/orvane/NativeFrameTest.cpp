@@ -102,10 +102,11 @@ TEST_F(FramedBody, DoubleClickOnTheCaptionMaximisesAndRestores)
     QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 20));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->visibility() == QWindow::Windowed; }));
 
+    // The double-click is delivered at once; a maximising would be asked for while it is handled.
     QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
-    QTest::qWait(50);
-    EXPECT_EQ(window->visibility(), QWindow::Windowed) << "the body is no caption";
-    EXPECT_EQ(presses(), 2);
+    EXPECT_EQ(presses(), 2) << "the body has the double-click";
+    EXPECT_EQ(window->windowStates(), Qt::WindowStates(Qt::WindowNoState)) << "the body is no caption";
+    EXPECT_EQ(window->visibility(), QWindow::Windowed);
 }
 
 TEST_F(FramedBody, EdgesShowResizeCursorsAndGiveTheScenesCursorBack)

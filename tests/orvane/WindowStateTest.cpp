@@ -5,6 +5,7 @@
 #include <Window.hpp>
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
@@ -25,7 +26,7 @@ using Orvane::Window;
 
 namespace
 {
-    // Records the mouse moves that reach a window.
+    // Records the mouse moves that reach a window, with the time since `clock` started.
     class MoveRecorder : public QObject
     {
     public:
@@ -33,8 +34,10 @@ namespace
         {
             QPointF local;
             QPointF global;
+            qint64 elapsedMs;
         };
         QList<Move> moves;
+        QElapsedTimer clock;
 
     protected:
         bool eventFilter(QObject*, QEvent* event) override
@@ -42,7 +45,7 @@ namespace
             if (event->type() == QEvent::MouseMove)
             {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
-                moves.append({mouse->position(), mouse->globalPosition()});
+                moves.append({mouse->position(), mouse->globalPosition(), clock.elapsed()});
             }
             return false;
         }
@@ -188,10 +191,13 @@ TEST(WindowState, UpdateCursorReplaysThePointerWithItsRealGlobalPosition)
     QCoreApplication::processEvents();
     recorder.moves.clear();
 
+    recorder.clock.start();
     window.updateCursor();
-    QTest::qWait(100);
-    EXPECT_TRUE(recorder.moves.isEmpty()) << "not before 200 ms";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.moves.size() == 2; }, 1000));
+    EXPECT_TRUE(recorder.moves.isEmpty()) << "not at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.moves.size() == 2; }, 30000));
+    // Measured from before the call, so a busy machine only makes it later. A timer may fire a
+    // little early (coarse timers by up to 5 %).
+    EXPECT_GE(recorder.moves[0].elapsedMs, 190) << "not before 200 ms";
     EXPECT_EQ(recorder.moves[0].local, QPointF(205, 150));
     EXPECT_EQ(recorder.moves[0].global, QPointF(305, 200));
     EXPECT_EQ(recorder.moves[1].local, QPointF(200, 150));

@@ -2,7 +2,7 @@ import QtQuick
 import Orvane.Windows as OrvaneWindows
 
 // The player's window type as the player sets it up, for the window-system tests: the title bar,
-// a body with a text field, and F bound to full screen as the player's top controls bind it.
+// a body that counts its double-clicks with a text field, and F bound to full screen as the player's top controls bind it.
 OrvaneWindows.WindowMediumPlayer {
     id: window
 
@@ -12,6 +12,13 @@ OrvaneWindows.WindowMediumPlayer {
     bodyComponent: Rectangle {
         objectName: "body"
         color: "#262626"
+
+        property int doubleClicks: 0
+
+        MouseArea {
+            anchors.fill: parent
+            onDoubleClicked: ++parent.doubleClicks
+        }
 
         TextInput {
             objectName: "fileName"
