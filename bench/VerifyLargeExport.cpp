@@ -1,19 +1,15 @@
 // Verification speed and memory on large signed exports, against `openssl dgst -sha256` on the
-// same files. Goals: at most 1.25x openssl's time on a file of 1 GiB or more, and a peak memory
-// under 64 MiB that does not grow with the file's size.
+// same files, through the player's own parse-and-verify task body. Goals: at most 1.10x openssl's
+// time on a file of 1 GiB or more, and a peak memory under 64 MiB that does not grow with the
+// file's size.
 //
 // Usage: bench_verify_large_export            (makes 256 MiB and 1 GiB exports under /tmp)
 //        bench_verify_large_export verify FILE ROOT_PEM   (the measured step, run as a child)
 
 #include "MediaFiles.hpp"
-#include "OXFVerifier.hpp"
+#include "ParseAndVerify.hpp"
 #include "SecuredExport.hpp"
-#include "SignatureExtractor.hpp"
 #include "TempDir.hpp"
-#include "VideoDescriptionExtractor.hpp"
-
-#include <ISOBMFF/Parser.hpp>
-#include <MakerBoxes.hpp>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,20 +26,15 @@ namespace
 {
     using Clock = std::chrono::steady_clock;
 
-    // Parses and verifies like the player's task; returns the verdict.
+    // Parses and verifies as the player's task does; returns the verdict.
     OFXParser::VerificationStatus Verify(const QString& path, const QByteArray& rootPem)
     {
-        auto parser = std::make_shared<ISOBMFF::Parser>();
-        OFXParser::registerMakerBoxes(*parser);
-        parser->AddOption(ISOBMFF::Parser::Options::SkipMediaDataPayload);
-        parser->Parse(path.toStdString());
-        const QString deviceId = OFXParser::VideoDescriptionExtractor(parser).extractOnvifMetaData().device.section(' ', 0, 0);
-
         QPromise<OFXParser::VerificationStatus> promise;
         promise.start();
-        OFXParser::OXFVerifier(rootPem).verify(OFXParser::SignatureExtractor(parser).extract(), path, deviceId, promise);
+        OFXParser::parseAndVerify(path, rootPem, promise);
         promise.finish();
-        return promise.future().results().value(0, OFXParser::kIdle);
+        const QList<OFXParser::VerificationStatus> reported = promise.future().results();
+        return reported.isEmpty() ? OFXParser::kIdle : reported.last();
     }
 
     struct Measure
@@ -155,7 +146,7 @@ int main(int argc, char** argv)
                     openssl.seconds, ratio, verify.maxRssKiB / 1024.0);
         met = met && verify.status == 0 && verify.maxRssKiB < 64 * 1024;
         if (mebibytes == 1024)
-            met = met && ratio <= 1.25;
+            met = met && ratio <= 1.10;
         else
             smallRss = verify.maxRssKiB;
         if (mebibytes == 1024)

@@ -1,5 +1,6 @@
 #include "OXFVerifier.hpp"
 
+#include "ExportFile.hpp"
 #include "OpenSslHandles.hpp"
 #include "RootCertificate.hpp"
 
@@ -10,12 +11,14 @@
 #include <openssl/rsa.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace OFXParser
 {
     namespace
     {
-        constexpr qint64 chunkBytes     = 64 * 1024;
+        // Large reads: the file is read straight into the buffer, with few system calls.
+        constexpr qint64 chunkBytes     = 1024 * 1024;
         constexpr int    pssSaltLength  = 20;
         constexpr int    sha256Bytes    = 32;
 
@@ -58,6 +61,27 @@ namespace OFXParser
                 qDebug() << "ERR_get_error: " << code;
         }
 
+        // The first common name of the certificate's subject in the subject's own (DER) order;
+        // none when the bytes are no certificate or its subject has no common name.
+        std::optional<QString> firstCommonName(const QByteArray& der)
+        {
+            const auto* cursor = reinterpret_cast<const unsigned char*>(der.constData());
+            X509Handle  certificate(d2i_X509(nullptr, &cursor, static_cast<long>(der.size())));
+            if (!certificate)
+                return std::nullopt;
+            const X509_NAME* subject = X509_get_subject_name(certificate.get());
+            const int        index   = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
+            if (index < 0)
+                return std::nullopt;
+            unsigned char* text   = nullptr;
+            const int      length = ASN1_STRING_to_UTF8(&text, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, index)));
+            if (length < 0)
+                return std::nullopt;
+            QString name = QString::fromUtf8(reinterpret_cast<const char*>(text), length);
+            OPENSSL_free(text);
+            return name;
+        }
+
         X509Handle readPemCertificate(const QByteArray& pem, const char* bioFailure, const char* readFailure)
         {
             BioHandle bio(BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size())));
@@ -83,10 +107,9 @@ namespace OFXParser
     {
     }
 
-    void OXFVerifier::verify(SignatureData signatureData, const QString& path, const QString& deviceId, QPromise<VerificationStatus>& promise)
+    void OXFVerifier::verify(SignatureData signatureData, const ExportFile& file, const QString& deviceId, QPromise<VerificationStatus>& promise)
     {
-        filePath    = path;
-        data        = std::move(signatureData);
+        data = std::move(signatureData);
 
         certificate = QSslCertificate(data.certificate, QSsl::Der);
         if (certificate.isNull())
@@ -96,40 +119,36 @@ namespace OFXParser
             return;
         }
 
-        const QStringList commonNames = certificate.subjectInfo(QSslCertificate::CommonName);
-        if (commonNames.isEmpty() || commonNames.first() != deviceId)
+        // Compared exactly, letter case included.
+        const std::optional<QString> commonName = firstCommonName(data.certificate);
+        if (!commonName || *commonName != deviceId)
         {
             qDebug() << "Device ID missmatch";
             promise.addResult(kTampered);
             return;
         }
-        verifyFile(promise);
+        verifyFile(file, promise);
     }
 
-    void OXFVerifier::verifyFile(QPromise<VerificationStatus>& promise)
+    void OXFVerifier::verifyFile(const ExportFile& file, QPromise<VerificationStatus>& promise)
     {
-        QFile file(filePath);
-        if (!file.open(QIODevice::ReadOnly))
-        {
-            qDebug() << "Failed to open video file";
-            promise.addResult(kNotSigned);
-            return;
-        }
+        auto tampered = [&promise](const char* reason) {
+            qInfo() << reason;
+            qInfo() << "Validation result " << "kTampered";
+            promise.addResult(kTampered);
+        };
 
-        const qint64 fileSize = file.size();
         // A file signed again keeps its signed range short of the end; what follows may only be
         // the later signings themselves. Anything else there (a forged reference point, a
         // replaced time-zone table) would otherwise pass unseen.
-        if (data.signedEnd < data.metaOffset + data.metaSize && data.laterSigningsEnd != fileSize)
+        if (data.signedEnd < data.metaOffset + data.metaSize && data.laterSigningsEnd != file.identity().size)
         {
-            qDebug() << "Unsigned data follows the signed range";
-            qInfo() << "Validation result " << "kTampered";
-            promise.addResult(kTampered);
+            tampered("Unsigned data follows the signed range");
             return;
         }
 
         QByteArray digest;
-        switch (hashSignedContent(file, fileSize, digest, promise))
+        switch (hashSignedContent(file, digest, promise))
         {
             case HashOutcome::Canceled:
                 qDebug() << "verify operation canceled";
@@ -137,12 +156,17 @@ namespace OFXParser
                 return;
             case HashOutcome::ReadFailed:
                 // The file no longer holds what was parsed: it cannot be the signed file.
-                qDebug() << "Failed to read data";
-                qInfo() << "Validation result " << "kTampered";
-                promise.addResult(kTampered);
+                tampered("Failed to read data");
                 return;
             case HashOutcome::Hashed:
                 break;
+        }
+        // The parse and the hash read this one open file; it must still be the file that was
+        // opened, unchanged, and still the one its path names, which is what the player plays.
+        if (!file.unchanged())
+        {
+            tampered("The file changed while it was being verified");
+            return;
         }
 
         const bool verified = verifySignature(digest);
@@ -150,13 +174,13 @@ namespace OFXParser
         promise.addResult(verified ? kVerified : kTampered);
     }
 
-    OXFVerifier::HashOutcome OXFVerifier::hashSignedContent(QFile& file, qint64 fileSize, QByteArray& digest, QPromise<VerificationStatus>& promise) const
+    OXFVerifier::HashOutcome OXFVerifier::hashSignedContent(const ExportFile& file, QByteArray& digest, QPromise<VerificationStatus>& promise) const
     {
         // The signed content is the file up to the end of the protection branch (when the file
         // was signed again later) or to its end, with the signature zeroed and, in the first
         // case, the meta and ipro sizes written as if both boxes ended where the signing ended.
         const bool         signedRangeOnly = data.signedEnd < data.metaOffset + data.metaSize;
-        const qint64       end             = signedRangeOnly ? data.signedEnd : fileSize;
+        const qint64       end             = signedRangeOnly ? data.signedEnd : file.identity().size;
         const qint64       from            = signedRangeOnly ? data.metaOffset : 0;
         QList<Replacement> replacements{{data.siboOffset + 8, QByteArray(data.signature.size(), '\0')}};
         if (signedRangeOnly)
@@ -176,7 +200,7 @@ namespace OFXParser
                 return HashOutcome::Canceled;
             const qint64 wanted = std::min(chunkBytes, end - position);
             chunk.resize(wanted);
-            if (file.read(chunk.data(), wanted) != wanted)
+            if (file.read(position, chunk.data(), wanted) != wanted)
                 return HashOutcome::ReadFailed;
             applyReplacements(chunk, position, replacements, from, end);
             EVP_DigestUpdate(sha256.get(), chunk.constData(), static_cast<size_t>(wanted));

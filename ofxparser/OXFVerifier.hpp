@@ -3,7 +3,6 @@
 #include "ParseResults.hpp"
 #include "SignatureExtractor.hpp"
 
-#include <QFile>
 #include <QObject>
 #include <QPromise>
 #include <QSslCertificate>
@@ -12,10 +11,13 @@
 
 namespace OFXParser
 {
+    class ExportFile;
+
     // The verdict on a signed export: the device certificate must name the device and be issued
     // under the root certificate, and its key must have signed (RSA-PSS, SHA-256, 20-byte salt)
-    // the digest of the file's signed content. Reports exactly one final status through the
-    // promise, or none when the task is cancelled.
+    // the digest of the file's signed content, and the file must not have changed while it was
+    // verified. Reports exactly one final status through the promise, or none when the task is
+    // cancelled.
     class OXFVerifier : public QObject
     {
         Q_OBJECT
@@ -25,7 +27,8 @@ namespace OFXParser
         // Checks device certificates against the given root (PEM) instead of the built-in one.
         explicit OXFVerifier(QByteArray rootCertificatePem, QObject* parent = nullptr);
 
-        void verify(SignatureData data, const QString& filePath, const QString& deviceId, QPromise<VerificationStatus>& promise);
+        // Hashes the export through the open file that it was parsed from.
+        void verify(SignatureData data, const ExportFile& file, const QString& deviceId, QPromise<VerificationStatus>& promise);
 
     private:
         enum class HashOutcome
@@ -35,15 +38,14 @@ namespace OFXParser
             ReadFailed
         };
 
-        void        verifyFile(QPromise<VerificationStatus>& promise);
-        HashOutcome hashSignedContent(QFile& file, qint64 fileSize, QByteArray& digest, QPromise<VerificationStatus>& promise) const;
+        void        verifyFile(const ExportFile& file, QPromise<VerificationStatus>& promise);
+        HashOutcome hashSignedContent(const ExportFile& file, QByteArray& digest, QPromise<VerificationStatus>& promise) const;
         bool        verifySignature(const QByteArray& digest) const;
         bool        verifyCertificate(X509* deviceCertificate) const;
         bool        verifyPssSignature(const QByteArray& digest, EVP_PKEY* key) const;
 
         QByteArray      rootCertificatePem;
         QSslCertificate certificate;
-        QString         filePath;
         SignatureData   data;
     };
 }

@@ -1,5 +1,7 @@
 #include "ParseResults.hpp"
 
+#include "FileIdentity.hpp"
+
 namespace OFXParser
 {
     void registerMetaTypes()
@@ -8,5 +10,6 @@ namespace OFXParser
         qRegisterMetaType<OnvifMetaData>("OFXParser::OnvifMetaData");
         qRegisterMetaType<VideoData>("OFXParser::VideoData");
         qRegisterMetaType<TimelineData>("OFXParser::TimelineData");
+        qRegisterMetaType<FileIdentity>("OFXParser::FileIdentity");
     }
 }

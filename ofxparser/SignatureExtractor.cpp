@@ -19,7 +19,10 @@ namespace OFXParser
         constexpr int64_t boxHeaderBytes = 8;
 
         // Where the run of whole sinf boxes that follows signedEnd inside ipro ends, when ipro is
-        // meta's last child and the run reaches the end of meta; -1 otherwise.
+        // meta's last child and the run reaches the end of meta; -1 otherwise. Only the first
+        // signing is checked: a later signing that follows it (another whole sinf) is accepted
+        // as it stands, since the first signature cannot cover what was added after it; anything
+        // else after the signed range makes the file tampered.
         int64_t laterSigningsEnd(ISOBMFF::META& meta, const std::shared_ptr<ISOBMFF::IPRO>& ipro, int64_t signedEnd)
         {
             const auto metaChildren = meta.GetBoxes();

@@ -1,13 +1,7 @@
 #include "VideoParser.hpp"
 
-#include "OXFVerifier.hpp"
+#include "ParseAndVerify.hpp"
 #include "RootCertificate.hpp"
-#include "SignatureExtractor.hpp"
-#include "TimelineExtractor.hpp"
-#include "VideoDescriptionExtractor.hpp"
-
-#include <ISOBMFF/Parser.hpp>
-#include <MakerBoxes.hpp>
 
 #include <QDebug>
 #include <QPromise>
@@ -15,42 +9,7 @@
 
 namespace OFXParser
 {
-    namespace
-    {
-        // Thrown between boxes when the task has been cancelled, to end the parse early.
-        struct ParseCanceled
-        {
-        };
-
-        std::shared_ptr<ISOBMFF::Parser> prepareISOParser(QPromise<VerificationStatus>& promise)
-        {
-            auto parser = std::make_shared<ISOBMFF::Parser>();
-            registerMakerBoxes(*parser);
-            parser->SetOptions(static_cast<uint64_t>(ISOBMFF::Parser::Options::SkipMediaDataPayload));
-            parser->SetInterruptionCheck([&promise] {
-                if (promise.isCanceled())
-                    throw ParseCanceled();
-            });
-            return parser;
-        }
-
-        TimelineData extractTimeline(const std::shared_ptr<ISOBMFF::Parser>& parser)
-        {
-            auto         extractor = std::make_shared<TimelineExtractor>(parser);
-            TimelineData data;
-            data.segments   = extractor->extractSegments();
-            data.utcOffsets = extractor->extractUtcOffsets();
-            return data;
-        }
-
-        // The device identifier is the device string's text before its first space.
-        QString deviceIdentifier(const OnvifMetaData& description)
-        {
-            return description.device.section(QLatin1Char(' '), 0, 0);
-        }
-    }
-
-    // One parse-and-verify run for one file.
+    // One parse-and-verify run for one file, whose findings are delivered on the owner's thread.
     class ParseTask
     {
     public:
@@ -61,67 +20,16 @@ namespace OFXParser
 
         void operator()(QPromise<VerificationStatus>& promise) const
         {
-            const auto parser = prepareISOParser(promise);
-            promise.addResult(kParsing);
-
-            try
-            {
-                parser->Parse(path.toStdString());
-            }
-            catch (...)
-            {
-                if (promise.isCanceled())
-                    qDebug() << "process file canceled" << path;
-                else
-                {
-                    qDebug() << "Failed to parse file" << path;
-                    promise.addResult(kNotSigned);
-                }
-                return;
-            }
-            if (promise.isCanceled())
-            {
-                qDebug() << "process file canceled" << path;
-                return;
-            }
-
-            // The extractors read values that a crafted file can make malformed (a time-zone
-            // table cut short): such a file ends as unsigned rather than without a verdict.
-            try
-            {
-                publish(&VideoParser::videoTimeline, extractTimeline(parser));
-                promise.addResult(kInProgress);
-
-                auto          describer   = std::make_shared<VideoDescriptionExtractor>(parser);
-                OnvifMetaData description = describer->extractOnvifMetaData();
-                VideoData     video       = describer->extractVideoData();
-                const QString deviceId    = deviceIdentifier(description);
+            ParseAndVerifyOutputs outputs;
+            outputs.fileOpened  = [this](const FileIdentity& identity) { publish(&VideoParser::fileIdentified, identity); };
+            outputs.timeline    = [this](const TimelineData& data) { publish(&VideoParser::videoTimeline, data); };
+            outputs.description = [this](const OnvifMetaData& description, const VideoData& video) {
                 publish(&VideoParser::videoDescription, description, video);
-
-                runVerification(parser, deviceId, promise);
-            }
-            catch (const std::exception& error)
-            {
-                qDebug() << "Failed to read file" << path << error.what();
-                promise.addResult(kNotSigned);
-            }
+            };
+            parseAndVerify(path, rootCertificatePem, promise, outputs);
         }
 
     private:
-        void runVerification(const std::shared_ptr<ISOBMFF::Parser>& parser, const QString& deviceId, QPromise<VerificationStatus>& promise) const
-        {
-            SignatureData signature = std::make_shared<SignatureExtractor>(parser)->extract();
-            if (signature.signature.isEmpty() || signature.certificate.isEmpty())
-            {
-                promise.addResult(kNotSigned);
-                return;
-            }
-            if (promise.isCanceled())
-                return;
-            auto verifier = std::make_shared<OXFVerifier>(rootCertificatePem);
-            verifier->verify(std::move(signature), path, deviceId, promise);
-        }
-
         // Emits a data signal on the owner's thread, unless a newer task has started since.
         template <typename... Args>
         void publish(void (VideoParser::*signal)(Args...), const std::decay_t<Args>&... values) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileIdentity.hpp"
 #include "ParseResults.hpp"
 
 #include <QFutureWatcher>
@@ -30,6 +31,9 @@ namespace OFXParser
         void verificationStateChanged(OFXParser::VerificationStatus state);
         void videoDescription(OFXParser::OnvifMetaData onvifData, OFXParser::VideoData videoData);
         void videoTimeline(OFXParser::TimelineData data);
+        // The file that the task parses and verifies, as it was when the task opened it; comes
+        // before the task's verdict.
+        void fileIdentified(OFXParser::FileIdentity identity);
 
     private:
         friend class ParseTask;

@@ -71,6 +71,8 @@ namespace SecuredPlayer
         connect(&m_parser, &OFXParser::VideoParser::videoTimeline, timeline, &TimelineController::onVideoTimeline);
         connect(&m_parser, &OFXParser::VideoParser::verificationStateChanged, this, &PlayerController::onVerificationStateChanged);
         connect(&m_parser, &OFXParser::VideoParser::videoDescription, this, &PlayerController::updateDeviceParsedMetaDataInfo);
+        connect(&m_parser, &OFXParser::VideoParser::fileIdentified, this,
+                [this](const OFXParser::FileIdentity& identity) { m_verifiedFile = identity; });
     }
 
     // ---- Source and verification ----
@@ -79,6 +81,9 @@ namespace SecuredPlayer
     {
         clearDeviceInfo();
         const QString path = media.toLocalFile();
+        m_sourcePath       = path;
+        m_verifiedFile.reset();
+        m_playbackFile.reset();
         if (path.isEmpty())
         {
             // Nothing to verify: the earlier file's task stops, and its verdict must not stand
@@ -103,7 +108,10 @@ namespace SecuredPlayer
         switch (status)
         {
             case QMediaPlayer::LoadingMedia: setSourceStatus(SourceStatusClass::Checking); break;
-            case QMediaPlayer::LoadedMedia: setSourceStatus(SourceStatusClass::Valid); break;
+            case QMediaPlayer::LoadedMedia:
+                setSourceStatus(SourceStatusClass::Valid);
+                notePlaybackFile();
+                break;
             case QMediaPlayer::EndOfMedia: showFirstFrame(); break;
             case QMediaPlayer::InvalidMedia: setSourceStatus(SourceStatusClass::Unsupported); break;
             case QMediaPlayer::NoMedia:
@@ -123,7 +131,32 @@ namespace SecuredPlayer
 
     void PlayerController::onVerificationStateChanged(OFXParser::VerificationStatus state)
     {
-        setVerificationStatus(toVerificationStatus(state));
+        VerificationStatus status = toVerificationStatus(state);
+        if (status == VerificationStatusClass::Verified && !m_sourcePath.isEmpty() && !playsTheVerifiedFile())
+            status = VerificationStatusClass::Tampered;
+        setVerificationStatus(status);
+    }
+
+    // The media player opens the file by its path while it loads: what the path names once the
+    // first load of the source has ended is the file it plays.
+    void PlayerController::notePlaybackFile()
+    {
+        if (m_sourcePath.isEmpty() || m_playbackFile)
+            return;
+        m_playbackFile = OFXParser::FileIdentity::ofPath(m_sourcePath);
+        if (m_verificationStatus == VerificationStatusClass::Verified && !playsTheVerifiedFile())
+            setVerificationStatus(VerificationStatusClass::Tampered);
+    }
+
+    // Whether the file that the task verified is still the one at the path, and was the one there
+    // when the media player loaded it.
+    bool PlayerController::playsTheVerifiedFile() const
+    {
+        const bool same = m_verifiedFile && OFXParser::FileIdentity::ofPath(m_sourcePath) == *m_verifiedFile &&
+                          (!m_playbackFile || *m_playbackFile == *m_verifiedFile);
+        if (!same)
+            qInfo() << "The file changed while it was being verified" << m_sourcePath;
+        return same;
     }
 
     void PlayerController::setVerificationStatus(VerificationStatus status)

@@ -15,6 +15,8 @@
 #include <QVideoFrame>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace SecuredPlayer
 {
     // The object the player screens bind to: it opens a file, drives the media player, follows
@@ -109,6 +111,8 @@ namespace SecuredPlayer
         void setSourceStatus(SourceStatus status);
         void onVerificationStateChanged(OFXParser::VerificationStatus state);
         void setVerificationStatus(VerificationStatus status);
+        void notePlaybackFile();
+        bool playsTheVerifiedFile() const;
         void setHasAudio(bool hasAudio);
         void followVideoSink();
         void updateHasFrame();
@@ -133,5 +137,11 @@ namespace SecuredPlayer
         QMetaObject::Connection m_frameConnection;
         QMediaPlayer           m_player;
         OFXParser::VideoParser m_parser;
+        // The opened source's file: its path, the file that its task verified, and the file that
+        // the path named when the media player had loaded it. A verdict stands only while all
+        // three are one file.
+        QString                                m_sourcePath;
+        std::optional<OFXParser::FileIdentity> m_verifiedFile;
+        std::optional<OFXParser::FileIdentity> m_playbackFile;
     };
 }

@@ -22,10 +22,22 @@ namespace ISOBMFF
         }
     };
 
-    BinaryFileStream::BinaryFileStream(const std::string& path)
+    BinaryFileStream::BinaryFileStream()
         : impl(std::make_unique<IMPL>())
     {
+    }
+
+    BinaryFileStream::BinaryFileStream(const std::string& path)
+        : BinaryFileStream()
+    {
         impl->file = FileSource::Open(path);
+    }
+
+    std::unique_ptr<BinaryFileStream> BinaryFileStream::FromDescriptor(int descriptor)
+    {
+        std::unique_ptr<BinaryFileStream> stream(new BinaryFileStream());
+        stream->impl->file = FileSource::Duplicate(descriptor);
+        return stream;
     }
 
     BinaryFileStream::~BinaryFileStream() = default;

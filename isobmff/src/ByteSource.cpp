@@ -20,10 +20,25 @@ namespace ISOBMFF
     std::shared_ptr<FileSource> FileSource::Open(const std::string& path)
     {
         // The path is UTF-8, which is what Linux file names are: it is opened as it stands.
-        int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever.
+        int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0)
             return nullptr;
+        return Adopt(descriptor);
+    }
 
+    std::shared_ptr<FileSource> FileSource::Duplicate(int descriptor)
+    {
+        int duplicate = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+        if (duplicate < 0)
+            return nullptr;
+        return Adopt(duplicate);
+    }
+
+    std::shared_ptr<FileSource> FileSource::Adopt(int descriptor)
+    {
+        // Only a regular file has a size and positioned reads; a pipe, a device or a folder is
+        // refused like a file that does not exist.
         struct stat status = {};
         if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         {

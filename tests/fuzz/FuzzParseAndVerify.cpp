@@ -1,5 +1,5 @@
 // libFuzzer entry points over the player's parse-and-verify path.
-#include "ParseAndVerify.hpp"
+#include "FuzzInput.hpp"
 
 #include <QFile>
 
@@ -14,12 +14,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::fprintf(stderr, "Cannot read the fuzzing root %s\n", FUZZ_ROOT_CERTIFICATE);
         std::abort();
     }
-    FuzzPath::initialise(root.readAll());
+    FuzzInput::initialise(root.readAll());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzPath::runOne(data, size);
+    FuzzInput::run(data, size);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Replays every committed fuzzing input, seeds and past findings alike, through the same path
 // as the fuzz target. The seeds also check that the path reaches a verdict: their names say
 // what the player must conclude.
-#include "ParseAndVerify.hpp"
+#include "FuzzInput.hpp"
 
 #include <QFile>
 
@@ -59,7 +59,7 @@ namespace
         {
             QFile root(QStringLiteral(FUZZ_ROOT_CERTIFICATE));
             ASSERT_TRUE(root.open(QIODevice::ReadOnly)) << FUZZ_ROOT_CERTIFICATE;
-            FuzzPath::initialise(root.readAll());
+            FuzzInput::initialise(root.readAll());
         }
     };
 
@@ -76,7 +76,7 @@ TEST_P(FuzzReplay, EndsWithAVerdictInTime)
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 
     const auto                          started = std::chrono::steady_clock::now();
-    const OFXParser::VerificationStatus verdict = FuzzPath::runOne(bytes.data(), bytes.size());
+    const OFXParser::VerificationStatus verdict = FuzzInput::run(bytes.data(), bytes.size());
     EXPECT_LT(std::chrono::steady_clock::now() - started, timeLimit);
 
     if (const auto expected = expectedVerdict(GetParam()))

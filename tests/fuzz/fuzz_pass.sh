@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
+# The random fuzzing pass over the player's parse-and-verify task body, run by hand or on a
+# schedule, never by scripts/test.sh (CI replays the committed inputs deterministically instead).
 # Builds the fuzz target with clang (build-fuzz), replays every committed input under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes for a bounded time. Fails when
 # an input crashes, leaks, hangs past the time limit or goes past the memory limit; the
-# findings stay in WORK_DIR/artifacts, to be minimised and added to regressions/.
+# findings stay in WORK_DIR/artifacts. Minimise a finding
+# (build-fuzz/tests/fuzz/fuzz_parse_and_verify -minimize_crash=1 -runs=10000 FINDING) and commit
+# it to tests/fuzz/regressions/, named after what it broke: from then on CI replays it.
 #
 # Usage: tests/fuzz/fuzz_pass.sh SECONDS [JOBS] [WORK_DIR]
 #   JOBS      fuzzing processes side by side (default 1)

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using ISOBMFF::BinaryDataStream;
 using ISOBMFF::BinaryFileStream;
@@ -199,6 +204,47 @@ TEST(BinaryStream, FileTruncatedAfterOpeningFailsTheRead)
     file.Seek(100000, Direction::Begin);
     EXPECT_EQ(ErrorOf([&] { file.ReadBigEndianUInt32(); }), notEnoughData);
     EXPECT_EQ(file.Tell(), 100000u);
+}
+
+// A named pipe without a writer, a device and a folder are refused at once: opening the pipe
+// must not wait for a writer.
+TEST(BinaryStream, FileStreamRefusesWhatIsNoRegularFileWithoutWaiting)
+{
+    TestSupport::TempDir dir;
+    const std::string    pipe = dir.File("pipe.mp4");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    for (const std::string& path : {pipe, std::string("/dev/zero"), dir.Path().string()})
+    {
+        auto opened = std::async(std::launch::async, [&] { return ErrorOf([&] { BinaryFileStream(path).Tell(); }); });
+        // Generous: only a stream that waits for a writer takes this long.
+        if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+        {
+            ADD_FAILURE() << path << " blocks the open";
+            ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));  // releases the waiting reader
+        }
+        EXPECT_EQ(opened.get(), "Invalid file stream") << path;
+    }
+}
+
+TEST(BinaryStream, FileStreamOverADescriptorReadsThatFileWhateverItsPathNamesLater)
+{
+    TestSupport::TempDir dir;
+    const std::string    path = dir.File("original.bin");
+    TestSupport::WriteFile(path, {1, 2, 3, 4});
+    TestSupport::WriteFile(dir.File("other.bin"), {9, 9});
+
+    const int descriptor = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(descriptor, 0);
+    const auto stream = BinaryFileStream::FromDescriptor(descriptor);
+    std::filesystem::rename(dir.File("other.bin"), path);
+    ::close(descriptor);  // the stream keeps a descriptor of its own
+    EXPECT_EQ(stream->AvailableBytes(), 4u);
+    EXPECT_EQ(stream->ReadBigEndianUInt32(), 0x01020304u);
+
+    const int folder = ::open(dir.Path().c_str(), O_RDONLY);
+    EXPECT_EQ(ErrorOf([&] { BinaryFileStream::FromDescriptor(folder)->Tell(); }), "Invalid file stream");
+    ::close(folder);
 }
 
 TEST(WideString, ConvertsUtf8AndUtf16)

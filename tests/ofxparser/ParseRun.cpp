@@ -2,6 +2,30 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QSslCertificate>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    // OpenSSL keeps state per thread (random generators, the error queue) and frees it when the
+    // thread ends, or at the end of the process for the thread that ends it. Pool threads end
+    // when idle here, and Qt starts its TLS back end on the main thread, so that no state of a
+    // thread that is still alive at the end is left for LeakSanitizer to report.
+    class OpenSslStateFreedByItsThread : public testing::Environment
+    {
+    public:
+        void SetUp() override
+        {
+            QThreadPool::globalInstance()->setExpiryTimeout(0);
+            const QSslCertificate startsTheBackEnd;
+        }
+    };
+
+    const auto* openSslState = testing::AddGlobalTestEnvironment(new OpenSslStateFreedByItsThread);
+}
 
 QString statusName(OFXParser::VerificationStatus status)
 {
@@ -58,4 +82,47 @@ ParseRun parseAndWait(const QString& path, const QByteArray& rootPem)
     parser.parse(path);
     waitForVerdict(run);
     return run;
+}
+
+QList<OFXParser::VerificationStatus> parseAndVerifyHere(const QString& path, const QByteArray& rootPem,
+                                                        const OFXParser::ParseAndVerifyOutputs& outputs)
+{
+    QPromise<OFXParser::VerificationStatus> promise;
+    promise.start();
+    OFXParser::parseAndVerify(path, rootPem, promise, outputs);
+    promise.finish();
+    return promise.future().results();
+}
+
+namespace
+{
+    QMutex      capturedLock;
+    QStringList captured;
+}
+
+LogCapture::LogCapture()
+{
+    QMutexLocker locker(&capturedLock);
+    captured.clear();
+    previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        QMutexLocker locker(&capturedLock);
+        captured << message;
+    });
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(previous);
+}
+
+bool LogCapture::contains(const QString& text) const
+{
+    QMutexLocker locker(&capturedLock);
+    return std::any_of(captured.begin(), captured.end(), [&](const QString& message) { return message.contains(text); });
+}
+
+QString LogCapture::all() const
+{
+    QMutexLocker locker(&capturedLock);
+    return captured.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParseAndVerify.hpp"
 #include "VideoParser.hpp"
 
 #include <QStringList>
@@ -24,3 +25,24 @@ bool waitForVerdict(const ParseRun& run, int timeoutMs = 30000);
 ParseRun parseAndWait(const QString& path, const QByteArray& rootPem);
 
 QString statusName(OFXParser::VerificationStatus status);
+
+// Runs the parse-and-verify task body on this thread; returns every status it reported.
+QList<OFXParser::VerificationStatus> parseAndVerifyHere(const QString& path, const QByteArray& rootPem,
+                                                        const OFXParser::ParseAndVerifyOutputs& outputs = {});
+
+// Collects the messages that Qt's logging receives, from every thread, while it lives.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&)            = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // Whether a message holds the text.
+    bool contains(const QString& text) const;
+    QString all() const;
+
+private:
+    QtMessageHandler previous;
+};

@@ -1,18 +1,24 @@
-#include "ExportBoxes.hpp"
+#include "BoxBytes.hpp"
 #include "MediaFiles.hpp"
 #include "ParseRun.hpp"
 #include "SecuredExport.hpp"
-#include "SignatureExtractor.hpp"
 #include "TempDir.hpp"
 
-#include <ISOBMFF/Parser.hpp>
-#include <MakerBoxes.hpp>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
 #include <tuple>
+#include <unistd.h>
 
 using namespace SecuredExport;
 
@@ -60,9 +66,11 @@ protected:
         return path;
     }
 
-    static std::string Verdict(const std::string& path)
+    static QByteArray RootPem() { return QByteArray::fromStdString(root->CertificatePem()); }
+
+    static std::string Verdict(const std::string& path, const QByteArray& rootPem = RootPem())
     {
-        return statusName(parseAndWait(QString::fromStdString(path), QByteArray::fromStdString(root->CertificatePem())).last).toStdString();
+        return statusName(parseAndWait(QString::fromStdString(path), rootPem).last).toStdString();
     }
 
     static inline TestSupport::TempDir* dir    = nullptr;
@@ -98,6 +106,7 @@ TEST_F(Verification, ChangedBytesAreTampered)
 TEST_F(Verification, CertificateAndSignatureFaultsAreTampered)
 {
     CertificateAuthority otherRoot(2048);
+    const CertificateAuthority intermediate = root->IssueAuthority("Intermediate under the root");
     struct Case
     {
         const char*       what;
@@ -114,6 +123,8 @@ TEST_F(Verification, CertificateAndSignatureFaultsAreTampered)
     const Case cases[] = {
         {"wrong salt", *device, wrongSalt},
         {"issued by another root", otherRoot.Issue({deviceId}), Options()},
+        // Only a certificate that the root itself signed is trusted: no chain is built.
+        {"issued by an intermediate under the root", intermediate.Issue({deviceId}), Options()},
         {"common name of another device", root->Issue({"VMC0000000000"}), Options()},
         {"common name differing in case", root->Issue({"vmc4030a1b2c3"}), Options()},
         {"no common name", root->Issue({std::nullopt}), Options()},
@@ -124,21 +135,66 @@ TEST_F(Verification, CertificateAndSignatureFaultsAreTampered)
         EXPECT_EQ(Verdict(Export("faulty.mp4", c.options, c.credentials)), "tampered") << c.what;
 }
 
+TEST_F(Verification, ARootThatDoesNotParseTrustsNoCertificate)
+{
+    const std::string path = Export("signed.mp4", Options());
+    EXPECT_EQ(Verdict(path, "-----BEGIN CERTIFICATE-----\nbm90IGEgY2VydGlmaWNhdGU=\n-----END CERTIFICATE-----"), "tampered");
+    EXPECT_EQ(Verdict(path, QByteArray()), "tampered");
+}
+
+// The device identifier must be the first common name in the order the subject lists them,
+// not whichever one a library happens to return first.
+TEST_F(Verification, TheSubjectsFirstCommonNameMustBeTheDevice)
+{
+    EXPECT_EQ(Verdict(Export("first-cn.mp4", Options(), root->Issue({deviceId, 2048, false, {"VMC0000000000"}}))), "verified");
+    EXPECT_EQ(Verdict(Export("second-cn.mp4", Options(), root->Issue({"VMC0000000000", 2048, false, {deviceId}}))), "tampered");
+}
+
 TEST_F(Verification, ExpiredButProperlyIssuedCertificateIsAccepted)
 {
     EXPECT_EQ(Verdict(Export("expired.mp4", Options(), root->Issue({deviceId, 2048, true}))), "verified");
 }
 
-TEST_F(Verification, DataAppendedAfterTheSignedRangeIsTampered)
+// A file whose first signature covers a range (it was signed again, or carries boxes after the
+// signed part of its protection branch): nothing after that range is signed, so only whole later
+// signings may follow it, up to the end of ipro, meta and the file.
+TEST_F(Verification, OnlyWholeLaterSigningsMayFollowTheSignedRange)
 {
-    ExportOptions forged = Options(true);
-    forged.forgedTail    = {{1704070000000, 5000}};
-    EXPECT_EQ(Verdict(Export("forged-tail.mp4", forged)), "tampered");
-
-    // Appended to a file signed over its whole length, the change is covered by the hash.
-    ExportOptions appended = Options(false);
-    appended.forgedTail    = {{1704070000000, 5000}};
-    EXPECT_EQ(Verdict(Export("appended.mp4", appended)), "tampered");
+    using TestSupport::Concat;
+    using TestSupport::MakeBox;
+    const Bytes freeBox      = MakeBox("free", Bytes(16, 0x5A));
+    const Bytes laterSigning = MakeBox("sinf", MakeBox("schi", Concat({MakeBox("sibo", Bytes(256, 1)), MakeBox("cert", device->CertificateDer())})));
+    const std::vector<ReferencePoint> forgedPoint = {{1704070000000, 5000}};
+    struct Case
+    {
+        const char*                         what;
+        bool                                resigned;
+        std::function<void(ExportOptions&)> change;
+        bool                                signedRange;  // the first signature covers a range, not the whole file
+        const char*                         verdict;
+    };
+    const Case cases[] = {
+        {"another box after the later signing in ipro", true, [&](ExportOptions& o) { o.iproTail = freeBox; }, true, "tampered"},
+        {"a container other than sinf after the later signing in ipro", true, [&](ExportOptions& o) { o.iproTail = MakeBox("schi", freeBox); },
+         true, "tampered"},
+        {"a box in meta after ipro", true, [&](ExportOptions& o) { o.metaTail = freeBox; }, true, "tampered"},
+        {"a box after schi in the first sinf, nothing after it", false, [&](ExportOptions& o) { o.afterFirstSchi = freeBox; }, true, "tampered"},
+        {"a box after schi in the first sinf, then the later signing", true, [&](ExportOptions& o) { o.afterFirstSchi = freeBox; }, true,
+         "tampered"},
+        {"a box after meta, at the end of the file", true, [&](ExportOptions& o) { o.forgedTail = forgedPoint; }, true, "tampered"},
+        {"a box after meta of a file signed to its end", false, [&](ExportOptions& o) { o.forgedTail = forgedPoint; }, false, "tampered"},
+        {"a further whole signing", false, [&](ExportOptions& o) { o.iproTail = laterSigning; }, true, "verified"},
+        {"a further whole signing after the later one", true, [&](ExportOptions& o) { o.iproTail = laterSigning; }, true, "verified"},
+    };
+    for (const Case& c : cases)
+    {
+        ExportOptions options = Options(c.resigned);
+        c.change(options);
+        ExportResult result;
+        const auto   path = Export("after-range.mp4", options, *device, &result);
+        EXPECT_EQ(result.layout.signedEnd < result.layout.metaOffset + result.layout.metaSize, c.signedRange) << c.what;
+        EXPECT_EQ(Verdict(path), c.verdict) << c.what;
+    }
 }
 
 TEST_F(Verification, FilesWithoutSignatureAreNotSigned)
@@ -168,7 +224,7 @@ TEST_F(Verification, MalformedTimeZoneTableEndsAsNotSigned)
     EXPECT_EQ(run.events, (QStringList{"parsing", "not signed"}));
 }
 
-TEST_F(Verification, FileShortenedAfterSigningIsTampered)
+TEST_F(Verification, FileShortenedBeforeItsMetaBoxIsNotSigned)
 {
     for (bool resigned : {false, true})
     {
@@ -178,6 +234,110 @@ TEST_F(Verification, FileShortenedAfterSigningIsTampered)
         // The parse no longer finds the meta box: nothing to verify.
         EXPECT_EQ(Verdict(path), "not signed");
     }
+}
+
+// The file is parsed and hashed through one open file and must be the same file, unchanged and
+// still at its path, when the hash is done.
+TEST_F(Verification, FileChangedBetweenParseAndHashIsTampered)
+{
+    struct Case
+    {
+        const char*                                                  what;
+        std::function<void(const std::string&, const ExportResult&)> change;
+        const char*                                                  message;
+    };
+    const Case cases[] = {
+        {"shortened", [](const std::string& path, const ExportResult& r) { std::filesystem::resize_file(path, r.layout.metaOffset - 10); },
+         "Failed to read data"},
+        {"replaced at its path by an identical copy",
+         [](const std::string& path, const ExportResult&) {
+             std::filesystem::copy_file(path, path + ".copy");
+             std::filesystem::rename(path + ".copy", path);
+         },
+         "The file changed while it was being verified"},
+        {"given another modification time",
+         [](const std::string& path, const ExportResult&) {
+             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+         },
+         "The file changed while it was being verified"},
+    };
+    for (bool resigned : {false, true})
+        for (const Case& c : cases)
+        {
+            ExportResult result;
+            const auto   path = Export("changing.mp4", Options(resigned), *device, &result);
+            OFXParser::ParseAndVerifyOutputs outputs;
+            outputs.parsed = [&](const ISOBMFF::File&) { c.change(path, result); };
+            LogCapture log;
+            const auto statuses = parseAndVerifyHere(QString::fromStdString(path), RootPem(), outputs);
+            EXPECT_EQ(statuses.last(), OFXParser::kTampered) << c.what << " " << resigned;
+            EXPECT_TRUE(log.contains(c.message)) << c.what << " " << resigned << "\n" << log.all().toStdString();
+        }
+}
+
+// The path is swapped back and forth between a genuine export and a copy with another camera
+// name while it is verified: whatever a run parses is what it hashes, so the altered camera name
+// never comes with a verified verdict.
+TEST_F(Verification, SwappingTheFileWhileItIsVerifiedNeverVerifiesTheAlteredContent)
+{
+    ExportResult result;
+    const auto   genuine = Export("genuine.mp4", Options(), *device, &result);
+    Bytes        bytes   = TestSupport::ReadFile(genuine);
+    const auto   suep    = bytes.begin() + std::ptrdiff_t(result.suep.offset);
+    const auto   name    = std::search(suep, suep + std::ptrdiff_t(result.suep.size), std::begin("Porch"), std::end("Porch") - 1);
+    ASSERT_NE(name, suep + std::ptrdiff_t(result.suep.size));
+    std::copy_n("Patio", 5, name);
+    const std::string altered = dir->File("altered.mp4");
+    TestSupport::WriteFile(altered, bytes);
+    ASSERT_EQ(Verdict(altered), "tampered");
+
+    const std::string path = dir->File("swapped.mp4");
+    std::filesystem::create_symlink(genuine, path);
+    std::atomic<bool> swapping{true};
+    std::thread       swapper([&] {
+        for (bool toAltered = true; swapping; toAltered = !toAltered)
+        {
+            std::filesystem::create_symlink(toAltered ? altered : genuine, path + ".next");
+            std::filesystem::rename(path + ".next", path);
+        }
+    });
+
+    int verified = 0;
+    for (int run = 0; run < 300; ++run)
+    {
+        QString                          camera;
+        OFXParser::ParseAndVerifyOutputs outputs;
+        outputs.description = [&](const OFXParser::OnvifMetaData& description, const OFXParser::VideoData&) {
+            camera = description.channels.value(0).name;
+        };
+        if (parseAndVerifyHere(QString::fromStdString(path), RootPem(), outputs).last() != OFXParser::kVerified)
+            continue;
+        ++verified;
+        EXPECT_EQ(camera, "Porch") << "run " << run;
+    }
+    swapping = false;
+    swapper.join();
+    RecordProperty("verified", verified);
+}
+
+// A named pipe without a writer, a device and a folder end as not signed at once; none of them
+// holds the task (and a cancel that waits for it) for ever.
+TEST_F(Verification, SpecialFilesAreNotSigned)
+{
+    const std::string pipe = dir->File("pipe.mp4");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero"), dir->Path().string()})
+    {
+        ParseRun               run;
+        OFXParser::VideoParser parser(RootPem());
+        record(parser, run);
+        parser.parse(QString::fromStdString(path));
+        // Generous: only a task that waits for a writer takes this long.
+        if (!waitForVerdict(run, 10000))
+            ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));  // releases a waiting reader
+        EXPECT_EQ(run.events, (QStringList{"parsing", "not signed"})) << path << ": " << run.events.join(", ").toStdString();
+    }
+    std::filesystem::remove(pipe);
 }
 
 TEST_F(Verification, StatusesAndDataArriveInOrderWithTheFileContent)
@@ -214,26 +374,12 @@ TEST_F(Verification, SignatureAtTheVeryEndOfMetaVerifies)
 {
     // cert before sibo: the signature takes the last bytes of meta, where a signer zeroes it
     // like anywhere else.
-    using TestSupport::Concat;
-    using TestSupport::MakeBox;
-    using TestSupport::MakeFullBox;
-    const size_t signatureLength = device->SignatureLength();
-    auto         fileWith        = [&](const Bytes& signature) {
-        const Bytes schi = MakeBox("schi", Concat({MakeBox("cert", device->CertificateDer()), MakeBox("sibo", signature)}));
-        const Bytes ipro = MakeFullBox("ipro", 0, 0, Concat({Bytes{0, 1}, MakeBox("sinf", schi)}));
-        return Concat({ExportBoxes::Ftyp(), ExportBoxes::Moov(1000), ExportBoxes::Meta(Concat({ExportBoxes::Suep(deviceId + " cam", "mac", {"Porch"}), ipro}))});
-    };
-    Bytes file = fileWith(Bytes(signatureLength, 0));
-
-    auto parser = std::make_shared<ISOBMFF::Parser>();
-    OFXParser::registerMakerBoxes(*parser);
-    parser->Parse(file);
-    const OFXParser::SignatureData data = OFXParser::SignatureExtractor(parser).extract();
-    ASSERT_GE(data.siboOffset + 8 + int64_t(signatureLength), data.metaOffset + data.metaSize);  // beyond the chunk bound
-
-    const SignatureLayout layout{data.metaOffset, data.metaSize, data.iproOffset, data.siboOffset, data.signedEnd};
-    file = fileWith(device->Sign(SignedContent(file, layout, signatureLength)));
-    const std::string path = dir->File("sibo-last.mp4");
-    TestSupport::WriteFile(path, file);
+    ExportOptions options    = Options();
+    options.certificateFirst = true;
+    ExportResult result;
+    const auto   path = Export("sibo-last.mp4", options, *device, &result);
+    const SignatureLayout& layout = result.layout;
+    ASSERT_EQ(result.signatureBytes.End(), result.meta.End());
+    ASSERT_GE(layout.siboOffset + 8 + int64_t(device->SignatureLength()), layout.metaOffset + layout.metaSize);  // beyond the chunk bound
     EXPECT_EQ(Verdict(path), "verified");
 }

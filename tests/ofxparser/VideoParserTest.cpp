@@ -4,11 +4,30 @@
 #include "TempDir.hpp"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace SecuredExport;
+
+namespace
+{
+    // The bytes that this process has read so far, as the kernel counts them.
+    uint64_t bytesReadByThisProcess()
+    {
+        std::ifstream io("/proc/self/io");
+        std::string   key;
+        uint64_t      value = 0;
+        while (io >> key >> value)
+            if (key == "rchar:")
+                return value;
+        return 0;
+    }
+}
 
 // The front's task life cycle: empty paths, cancellation, and results of superseded tasks.
 class VideoParserTask : public testing::Test
@@ -134,4 +153,49 @@ TEST_F(VideoParserTask, DeviceIdentifierIsTheTextBeforeTheFirstSpace)
         WriteSecuredExport(movie, path, root->Issue({c.commonName}), options);
         EXPECT_EQ(statusName(parseAndWait(QString::fromStdString(path), RootPem()).last).toStdString(), c.verdict) << c.device;
     }
+}
+
+TEST_F(VideoParserTask, CancellingWhileHashingEndsTheTaskWithoutAVerdict)
+{
+    // The export behind a hole of 16 GiB, which the parse passes over and the hash reads.
+    const std::string  path      = dir->File("behind-a-hole.mp4");
+    constexpr uint64_t holeBytes = uint64_t(16) << 30;
+    {
+        std::ofstream out(path, std::ios::binary);
+        const char    header[16] = {0, 0, 0, 1, 'f', 'r', 'e', 'e', 0, 0, 0, char(holeBytes >> 32), 0, 0, 0, 0};
+        out.write(header, sizeof header);
+    }
+    std::filesystem::resize_file(path, holeBytes);
+    {
+        std::ifstream in(first.toStdString(), std::ios::binary);
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << in.rdbuf();
+    }
+
+    LogCapture             log;
+    OFXParser::VideoParser parser(RootPem());
+    ParseRun               run;
+    record(parser, run);
+    const uint64_t before = bytesReadByThisProcess();
+    parser.parse(QString::fromStdString(path));
+    // The parse reads a few kilobytes: this much means the hash is under way.
+    constexpr uint64_t hashing = 64 << 20;
+    QElapsedTimer      timer;
+    timer.start();
+    while (bytesReadByThisProcess() - before < hashing && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_GE(bytesReadByThisProcess() - before, hashing);
+
+    parser.cancel();
+    const uint64_t read = bytesReadByThisProcess() - before;
+    const int      seen = run.events.size();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+
+    EXPECT_LT(read, holeBytes / 2);  // the hash stopped long before the end of the file
+    EXPECT_EQ(run.events.size(), seen) << run.events.join(", ").toStdString();
+    for (const char* verdict : {"verified", "tampered", "not signed", "canceled"})
+        EXPECT_FALSE(run.events.contains(verdict)) << verdict;
+    EXPECT_TRUE(log.contains("verify operation canceled")) << log.all().toStdString();
+    EXPECT_FALSE(log.contains("Validation result"));
 }

@@ -2,10 +2,14 @@
 #include "Probes.hpp"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileOpenEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
+
+#include <cstdio>
 
 using namespace PlayerTest;
 using SecuredPlayer::PlayerControllerProbe;
@@ -270,4 +274,47 @@ TEST_F(ControllerTest, AudioReportsAreAnnouncedEachTimeAndErrorsChangeNothing)
     QSignalSpy playing(controller.get(), &PlayerController::playingChanged);
     emit mediaPlayer().errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Could not open"));
     EXPECT_EQ(sources.count() + verification.count() + playing.count(), 0);
+}
+
+namespace
+{
+    // Puts an identical copy of the file at its path: the same bytes, but another file.
+    void replaceWithACopy(const QString& path, const QString& source)
+    {
+        const QString copy = path + QStringLiteral(".copy");
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(source, copy));
+        ASSERT_EQ(std::rename(copy.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+    }
+}
+
+// A verdict stands only for the file that the task verified: the file at the path when the
+// verdict arrives, and when the media player has loaded it, must be that file.
+TEST_F(ControllerTest, AFileReplacedAtItsPathBeforeTheVerdictIsTampered)
+{
+    const QString path = mediaFolder() + QStringLiteral("/replaced-before-verdict.mp4");
+    replaceWithACopy(path, media().twoStretches);
+    controller->changeSource(QUrl::fromLocalFile(path));
+    QThreadPool::globalInstance()->waitForDone();  // verified; the verdict waits in the event queue
+    replaceWithACopy(path, media().twoStretches);
+    EXPECT_TRUE(waitFor([this] { return hasVerdict(); }));
+    EXPECT_EQ(controller->verificationStatus(), VerificationStatusClass::Tampered);
+}
+
+TEST_F(ControllerTest, AFileOtherThanTheVerifiedOneWhenPlaybackLoadedIsTampered)
+{
+    const QString path = mediaFolder() + QStringLiteral("/replaced-while-loading.mp4");
+    const QString kept = path + QStringLiteral(".verified");
+    replaceWithACopy(path, media().twoStretches);
+    controller->changeSource(QUrl::fromLocalFile(path));
+    QThreadPool::globalInstance()->waitForDone();  // verified; the verdict waits in the event queue
+
+    // The player loads another file from the path; the verified one is back before the verdict.
+    ASSERT_EQ(std::rename(path.toLocal8Bit().constData(), kept.toLocal8Bit().constData()), 0);
+    replaceWithACopy(path, media().twoStretches);
+    PlayerControllerProbe::mediaStatus(*controller, QMediaPlayer::LoadedMedia);
+    ASSERT_EQ(std::rename(kept.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+
+    EXPECT_TRUE(waitFor([this] { return hasVerdict(); }));
+    EXPECT_EQ(controller->verificationStatus(), VerificationStatusClass::Tampered);
 }

@@ -12,6 +12,11 @@ namespace ISOBMFF
     {
     public:
         explicit BinaryFileStream(const std::string& path);
+        // Reads a file that the caller has already opened (a POSIX descriptor, which stays the
+        // caller's): the stream keeps a duplicate of it, so it reads that very file whatever
+        // happens at its path later. A descriptor of anything but a regular file gives a stream
+        // that failed to open.
+        static std::unique_ptr<BinaryFileStream> FromDescriptor(int descriptor);
         BinaryFileStream(const BinaryFileStream&)            = delete;
         BinaryFileStream& operator=(const BinaryFileStream&) = delete;
         ~BinaryFileStream() override;
@@ -27,6 +32,8 @@ namespace ISOBMFF
         class IMPL;
 
     private:
+        BinaryFileStream();
+
         friend class StreamAccess;
         std::unique_ptr<IMPL> impl;
     };

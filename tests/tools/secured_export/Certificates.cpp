@@ -41,12 +41,14 @@ namespace SecuredExport
                   "X509_NAME_add_entry_by_txt");
         }
 
-        X509NameHandle MakeName(const std::optional<std::string>& commonName)
+        X509NameHandle MakeName(const std::optional<std::string>& commonName, const std::vector<std::string>& furtherCommonNames = {})
         {
             X509NameHandle name(Check(X509_NAME_new(), "X509_NAME_new"));
             AddNameEntry(name.get(), "O", "Secured Export Tests");
             if (commonName)
                 AddNameEntry(name.get(), "CN", *commonName);
+            for (const std::string& further : furtherCommonNames)
+                AddNameEntry(name.get(), "CN", further);
             return name;
         }
 
@@ -207,10 +209,19 @@ namespace SecuredExport
     DeviceCredentials CertificateAuthority::Issue(const DeviceCertificateOptions& options) const
     {
         std::shared_ptr<EVP_PKEY> deviceKey = GenerateRsaKey(options.keyBits);
-        X509NameHandle            subject   = MakeName(options.commonName);
+        X509NameHandle            subject   = MakeName(options.commonName, options.furtherCommonNames);
         const Validity            validity  = options.expired ? Validity{-2 * kDay, -kDay} : Validity{-kHour, kTenYears};
         std::shared_ptr<X509>     device =
             MakeCertificate(subject.get(), deviceKey.get(), certificate.get(), key.get(), validity, false);
         return DeviceCredentials(std::move(deviceKey), ToDer(device.get()));
+    }
+
+    CertificateAuthority CertificateAuthority::IssueAuthority(const std::string& commonName, int keyBits) const
+    {
+        std::shared_ptr<EVP_PKEY> authorityKey = GenerateRsaKey(keyBits);
+        X509NameHandle            subject      = MakeName(commonName);
+        std::shared_ptr<X509>     issued =
+            MakeCertificate(subject.get(), authorityKey.get(), certificate.get(), key.get(), {-kHour, kTenYears}, true);
+        return CertificateAuthority(std::move(authorityKey), std::move(issued));
     }
 }

@@ -18,7 +18,7 @@ namespace SecuredExport
         constexpr std::uint64_t kUnixEpochInNtpSeconds = 2208988800;  // 1900-01-01 to 1970-01-01
         constexpr std::uint64_t kFullBoxHeaderSize     = 12;          // size, type, version and flags
         constexpr std::uint64_t kIproHeaderSize        = kFullBoxHeaderSize + 2;  // and the protection count
-        constexpr std::uint64_t kSiboInSinf            = 16;          // sinf header, schi header
+        constexpr std::uint64_t kBoxHeaderSize         = 8;
 
         const Bytes kTimeZoneUserType = {0xa5, 0x55, 0x3e, 0x8c, 0xac, 0xaa, 0x4c, 0x89,
                                          0xb4, 0xce, 0xf2, 0xc6, 0x78, 0x44, 0xe5, 0xfe};
@@ -85,13 +85,15 @@ namespace SecuredExport
             return MakeBox("suep", payload);
         }
 
-        // sibo comes first in schi: the signature then lies inside the part of meta that a
-        // reader hashes with it zeroed, and signedEnd is the end of schi.
-        Bytes SinfBox(const Bytes& signature, const Bytes& certificate)
+        // sibo comes first in schi unless asked otherwise: the signature then lies inside the
+        // part of meta that a reader hashes with it zeroed, and signedEnd is the end of schi.
+        Bytes SchiBox(const Bytes& signature, const Bytes& certificate, bool certificateFirst)
         {
-            Bytes schi = MakeBox("sibo", signature);
-            Append(schi, MakeBox("cert", certificate));
-            return MakeBox("sinf", MakeBox("schi", schi));
+            const Bytes sibo = MakeBox("sibo", signature);
+            const Bytes cert = MakeBox("cert", certificate);
+            Bytes       payload = certificateFirst ? cert : sibo;
+            Append(payload, certificateFirst ? sibo : cert);
+            return MakeBox("schi", payload);
         }
     }
 
@@ -128,16 +130,23 @@ namespace SecuredExport
         const Bytes        hdlr = HdlrBox();
         const Bytes        suep = SuepBox(description);
         std::vector<Bytes> sinfs;
+        std::vector<Bytes> schis;
         // The count stays 1 in a file signed again: it lies inside what the first signature covers.
         Bytes iproPayload = {0, 1};
         for (const Bytes& signature : signatures)
         {
-            sinfs.push_back(SinfBox(signature, certificate));
+            schis.push_back(SchiBox(signature, certificate, options.certificateFirst));
+            Bytes sinfPayload = schis.back();
+            if (sinfs.empty())
+                Append(sinfPayload, options.afterFirstSchi);
+            sinfs.push_back(MakeBox("sinf", sinfPayload));
             Append(iproPayload, sinfs.back());
         }
+        Append(iproPayload, options.iproTail);
         Bytes metaPayload = hdlr;
         Append(metaPayload, suep);
         Append(metaPayload, MakeFullBox("ipro", 0, 0, iproPayload));
+        Append(metaPayload, options.metaTail);
         const Bytes meta = MakeFullBox("meta", 0, 0, metaPayload);
 
         const std::uint64_t metaOffset = tailOffset + tail.bytes.size();
@@ -145,16 +154,18 @@ namespace SecuredExport
         tail.suep                      = {metaOffset + kFullBoxHeaderSize + hdlr.size(), suep.size()};
         const std::uint64_t iproOffset = tail.suep.End();
         std::uint64_t       sinfOffset = iproOffset + kIproHeaderSize;
-        for (const Bytes& sinf : sinfs)
+        const std::uint64_t certBoxSize = kBoxHeaderSize + certificate.size();
+        for (std::size_t i = 0; i < sinfs.size(); ++i)
         {
-            SignatureLayout layout;
+            const std::uint64_t schiOffset = sinfOffset + kBoxHeaderSize;
+            SignatureLayout     layout;
             layout.metaOffset = std::int64_t(metaOffset);
-            layout.metaSize   = std::int64_t(meta.size() - 8);
+            layout.metaSize   = std::int64_t(meta.size() - kBoxHeaderSize);
             layout.iproOffset = std::int64_t(iproOffset);
-            layout.siboOffset = std::int64_t(sinfOffset + kSiboInSinf);
-            layout.signedEnd  = layout.siboOffset + std::int64_t(sinf.size() - kSiboInSinf);  // the schi payload
+            layout.siboOffset = std::int64_t(schiOffset + kBoxHeaderSize + (options.certificateFirst ? certBoxSize : 0));
+            layout.signedEnd  = layout.siboOffset + std::int64_t(schis[i].size() - kBoxHeaderSize);  // the schi payload
             tail.signers.push_back(layout);
-            sinfOffset += sinf.size();
+            sinfOffset += sinfs[i].size();
         }
         Append(tail.bytes, meta);
         return tail;

@@ -25,6 +25,7 @@ namespace SecuredExport
         std::optional<std::string> commonName;       // none: a subject without any common name
         int                        keyBits = 2048;   // OpenSSL accepts 512 and up
         bool                       expired = false;  // validity ended a day ago; still issued by the root
+        std::vector<std::string>   furtherCommonNames;  // after commonName in the subject, in this order
     };
 
     // A device's key pair and its certificate.
@@ -62,6 +63,8 @@ namespace SecuredExport
         void Save(const std::string& certificatePemPath, const std::string& keyPemPath) const;
 
         DeviceCredentials Issue(const DeviceCertificateOptions& options) const;
+        // An intermediate authority whose certificate this one issues.
+        CertificateAuthority IssueAuthority(const std::string& commonName, int keyBits = 2048) const;
 
     private:
         CertificateAuthority(std::shared_ptr<EVP_PKEY> key, std::shared_ptr<X509> certificate);
@@ -121,6 +124,16 @@ namespace SecuredExport
         // ipro, so the first signature covers the file only up to the end of its own schi.
         bool resigned   = false;
         int  saltLength = 20;
+        // cert before sibo in schi: the signature is then the last thing in its sinf, and the
+        // first signature's range reaches past its schi by the size of the cert box.
+        bool certificateFirst = false;
+
+        // Boxes where the first signature does not reach them (it covers a range then), placed
+        // before signing: inside the first sinf after its schi, at the end of ipro after the
+        // sinf boxes, and at the end of meta after ipro.
+        Bytes afterFirstSchi;
+        Bytes iproTail;
+        Bytes metaTail;
 
         // Tampering.
         bool                        emptySignature = false;  // a sibo without payload
