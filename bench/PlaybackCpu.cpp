@@ -9,7 +9,9 @@
 //                      [--program PATH] [--output FILE] [--after-fade]
 //   --after-fade  samples steady playback: from when the controls have faded (5 s after the
 //              last input), not from the start of playback
-//   --media    folder where the export is made once and reused
+//   --media    folder where the export is made once and reused (default: bench-media beside
+//              this program; each build signs with its own development root, so an export made
+//              by another build would not verify)
 //   --pointer  where the pointer rests while the player plays (default: over the picture)
 //   --perf     also records the GUI thread's call graph with perf during the sampled seconds
 //              (FILE@all: the whole process's)
@@ -221,7 +223,7 @@ int main(int argc, char** argv)
     QCommandLineParser options;
     options.addHelpOption();
     options.addOption({QStringLiteral("media"), QStringLiteral("Folder of the export, made once."), QStringLiteral("dir"),
-                       QStringLiteral("/tmp/secured-player-bench")});
+                       QCoreApplication::applicationDirPath() + QStringLiteral("/bench-media")});
     options.addOption({QStringLiteral("seconds"), QStringLiteral("Seconds sampled."), QStringLiteral("n"), QStringLiteral("10")});
     options.addOption({QStringLiteral("pointer"), QStringLiteral("picture, timeline or away."), QStringLiteral("place"),
                        QStringLiteral("picture")});

@@ -47,7 +47,9 @@ TestCase {
         const speedButton = Find.first(bottom, item => item.text === data.label && item.contentWidth !== undefined)
         verify(speedButton, Find.texts(bottom))
         mouseClick(speedButton)
-        const sheet = Player.objects(bottom, object => object.optionSelected !== undefined)[0]
+        // Made on the click and let go once closed.
+        const sheet = speedButton.sheet
+        verify(sheet)
         tryCompare(sheet, "opened", true)
         verify(bottom.shouldBeVisible)
         compare(sheet.title, "Playback speed")
@@ -62,6 +64,7 @@ TestCase {
         compare(window.controller.calls, ["setPlaybackSpeed(2)"])
         sheet.close()
         tryCompare(bottom, "shouldBeVisible", false)
+        tryCompare(speedButton, "sheet", null)
     }
 
     // Digits set the speed without bringing the controls back; the other keys bring them back.

@@ -5,9 +5,9 @@ import "Find.js" as Find
 
 // The player's timeline following playback: the window returns to the cursor and pages while
 // the video plays, holds for 3000 ms after the user moved it, slides faster at higher speeds;
-// the cursor glides only between ordinary play-position updates; the middle-button double
-// click, the wheel and pinches zoom about the pointer. The hold is ended by firing its timer,
-// never by waiting it out.
+// the cursor glides only between ordinary play-position updates, or moves with the video frames
+// during playback; the middle-button double click, the wheel and pinches zoom about the pointer.
+// The hold is ended by firing its timer, never by waiting it out.
 Item {
     id: window
 
@@ -31,6 +31,14 @@ Item {
                 width: 1000
                 height: 64
                 playerController: player
+                videoSink: sink
+            }
+
+            // Stands in for the picture's sink: the tests announce its frames.
+            QtObject {
+                id: sink
+
+                signal videoFrameChanged
             }
 
             SPlayer.PlayerController {
@@ -261,6 +269,45 @@ Item {
             timeline.playerController.movePlayPosition(101000)
             compare(cursor.x, before)
             window.isResizing = true
+            compare(cursor.x, cursorTarget(timeline))
+        }
+
+        // While video frames arrive during playback, each frame moves the cursor without a glide
+        // to where playback has got to since the last update (at most 250 ms past it); an update
+        // in step with the frames leaves the cursor to them, one that lands elsewhere still
+        // glides, and a pause leaves the cursor on the reported play position.
+        function test_framesMoveTheCursorWhilePlaying() {
+            const timeline = makeTimeline(tenMinutes)
+            while (timeline.resolution > 20)
+                verify(timeline.timelineController.increaseZoom())
+            timeline.setTimestamp(start + 100000 - 300 * timeline.resolution)
+            const cursor = cursorOf(timeline)
+            const frame = () => timeline.videoSink.videoFrameChanged()
+            const verifyOnFrameTime = () => {
+                const x = cursor.x
+                verify(x >= cursorTarget(timeline) - 1e-6 && x <= cursorTarget(timeline) + 250 / timeline.resolution + 1e-6,
+                       x + " lies outside the 250 ms after the play position, at " + cursorTarget(timeline))
+            }
+            timeline.playerController.playing = true
+            timeline.playerController.movePlayPosition(100000)
+            compare(cursor.x, cursorTarget(timeline))
+            frame()
+            verifyOnFrameTime()
+
+            timeline.playerController.movePlayPosition(100200)  // 10 px on, in step with the frames
+            frame()
+            verifyOnFrameTime()  // no glide had begun: it would have held the cursor back
+
+            const before = cursor.x
+            timeline.playerController.movePlayPosition(105000)  // a jump, inside the window
+            frame()
+            compare(cursor.x, before)  // gliding; frames wait for the glide
+            tryCompare(cursor, "x", cursorTarget(timeline), 1000)
+
+            frame()
+            timeline.playerController.playing = false
+            tryCompare(cursor, "x", cursorTarget(timeline), 1000)
+            frame()
             compare(cursor.x, cursorTarget(timeline))
         }
 

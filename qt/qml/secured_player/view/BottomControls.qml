@@ -11,7 +11,7 @@ Item {
     id: bottomControls
 
     required property var playerCtrl
-    readonly property bool shouldBeVisible: speedSheetAction.opened
+    readonly property bool shouldBeVisible: speedButton.sheet !== null && speedButton.sheet.opened
 
     signal inputEvent
 
@@ -80,29 +80,39 @@ Item {
         OrvaneControls.ButtonContainedRectMedium {
             id: speedButton
 
+            // The sheet is made when asked for and let go once closed: its shadow's blur alone
+            // holds some megabytes for as long as it exists.
+            property OrvaneModals.SheetAction sheet: null
+
             // 1X and 32X for whole speeds, 0.5X and 1.5X for the others.
             text: {
                 const speed = bottomControls.playerCtrl.playbackSpeed
                 return (Number.isInteger(speed) ? speed.toFixed(0) : speed.toFixed(1)) + "X"
             }
 
-            onClicked: speedSheetAction.open()
+            onClicked: {
+                sheet = speedSheetComponent.createObject(speedButton)
+                sheet.closed.connect(sheet.destroy)
+                sheet.open()
+            }
 
-            OrvaneModals.SheetAction {
-                id: speedSheetAction
+            Component {
+                id: speedSheetComponent
 
-                readonly property var speeds: [0.5, 1, 1.5, 2, 4, 8, 16, 32]
+                OrvaneModals.SheetAction {
+                    readonly property var speeds: [0.5, 1, 1.5, 2, 4, 8, 16, 32]
 
-                title: qsTrId("video_playback_speed")
-                x: 0
-                y: -(height + 1)
-                options: speeds.map(value => ({
-                    text: value === 1 ? qsTrId("normal_speed") : value + "x",
-                    value: value,
-                    isSelected: bottomControls.playerCtrl.playbackSpeed === value
-                }))
+                    title: qsTrId("video_playback_speed")
+                    x: 0
+                    y: -(height + 1)
+                    options: speeds.map(value => ({
+                        text: value === 1 ? qsTrId("normal_speed") : value + "x",
+                        value: value,
+                        isSelected: bottomControls.playerCtrl.playbackSpeed === value
+                    }))
 
-                onOptionSelected: index => bottomControls.playerCtrl.setPlaybackSpeed(options[index].value)
+                    onOptionSelected: index => bottomControls.playerCtrl.setPlaybackSpeed(options[index].value)
+                }
             }
         }
     }

@@ -87,6 +87,7 @@ Item {
             z: 10
             opacity: mouseArea.visibleControls ? 1 : 0
             playerController: mainScreen.controller
+            videoSink: videoView.videoSink
 
             onInputEvent: mouseArea.showControls()
         }

@@ -14,6 +14,8 @@ Item {
 
     required property var playerCtrl
     property bool showZoomOverlay: false
+    // The sink of the picture, which announces every frame it is handed.
+    readonly property alias videoSink: videoOutput.videoSink
 
     signal inputEvent
 

@@ -15,6 +15,9 @@ Item {
     property double contentX: timestamp / resolution
     property bool enableTimelineAnimation: false
     required property var playerController
+    // The sink of the picture that plays (anything with a videoFrameChanged signal): while its
+    // frames arrive during playback, they move the cursor.
+    property QtObject videoSink: null
     // The window may start up to 5 % of its span before the recording and end up to 5 % after.
     property double possibleEdgeShiftLeft: width * resolution * 0.05
     property double possibleEdgeShiftRight: width * resolution - possibleEdgeShiftLeft
@@ -172,11 +175,20 @@ Item {
             // Every move of the cursor draws the window once more, and a glide draws it at the
             // display's rate while it runs: a faded timeline neither moves nor glides its cursor.
             readonly property bool shown: timeline.opacity > 0
-            // Centred on the play position.
-            readonly property real playX: (timeline.timelineController.timestamp - timeline.timestamp) / timeline.resolution
-                                          - width / 2 + view.x
+            // The wall-clock time the cursor marks: the play position, or between its updates
+            // where playback has got to by the last video frame.
+            property double shownTimestamp: 0
+            // Centred on the marked time.
+            readonly property real playX: (shownTimestamp - timeline.timestamp) / timeline.resolution - width / 2 + view.x
             // Set while the cursor jumps to where the play position went while it was faded.
             property bool catchingUp: false
+            // The last play-position update and the last video frame, in ms of Date.now().
+            property double updateTimestamp: 0
+            property double updateTime: 0
+            property double frameTime: 0
+            // How far past the last update a frame may carry the cursor, in ms of playback time:
+            // the updates come ten times a second.
+            readonly property int maxFrameLead: 250
 
             // A step of less than a pixel shows no glide, only the window drawn at the display's
             // rate for 150 ms: at the fit zoom of a recording of some minutes every step of
@@ -196,6 +208,38 @@ Item {
                 catchingUp = false
             }
 
+            function playedSinceUpdate(now) {
+                return Math.min(now - updateTime, maxFrameLead) * timeline.playerController.playbackSpeed
+            }
+
+            // While video frames arrive during playback each frame moves the cursor, without a
+            // glide, to where playback has got to since the last update: the window is drawn for
+            // the frame anyway, where a glide restarted at every update would draw it at the
+            // display's rate. An update then moves the cursor only when it lands elsewhere (a
+            // jump, which glides as before), or when frames no longer come.
+            function onPlayPositionUpdate() {
+                const now = Date.now()
+                const ts = timeline.timelineController.timestamp
+                const framesFollow = timeline.playerController.playing && animationEnabled && now - frameTime < maxFrameLead
+                                   && Math.abs(updateTimestamp + playedSinceUpdate(now) - ts)
+                                      < maxFrameLead * timeline.playerController.playbackSpeed
+                updateTimestamp = ts
+                updateTime = now
+                if (!framesFollow)
+                    shownTimestamp = ts
+            }
+
+            function onVideoFrame() {
+                const now = Date.now()
+                frameTime = now
+                if (!timeline.playerController.playing || !animationEnabled || cursorMoveAnimation.running
+                        || updateTime === 0)
+                    return
+                catchingUp = true
+                shownTimestamp = updateTimestamp + playedSinceUpdate(now)
+                catchingUp = false
+            }
+
             parent: view.parent
             y: 0
             z: 1
@@ -205,7 +249,36 @@ Item {
                 if (shown)
                     catchUp()
             }
-            Component.onCompleted: catchUp()
+            Component.onCompleted: {
+                shownTimestamp = timeline.timelineController.timestamp
+                catchUp()
+            }
+
+            Connections {
+                target: timeline.timelineController
+
+                function onTimestampChanged() {
+                    cursor.onPlayPositionUpdate()
+                }
+            }
+
+            Connections {
+                target: timeline.videoSink
+
+                function onVideoFrameChanged() {
+                    cursor.onVideoFrame()
+                }
+            }
+
+            Connections {
+                target: timeline.playerController
+
+                // A pause leaves the cursor on the play position that the player reports.
+                function onPlayingChanged() {
+                    if (!timeline.playerController.playing)
+                        cursor.shownTimestamp = timeline.timelineController.timestamp
+                }
+            }
 
             Behavior on x {
                 id: cursorBehavior
