@@ -21,6 +21,13 @@ namespace PlayerTest
 
     // Processes events until the condition holds; false when it still does not after the time.
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
+    // Waits, processing no event, until the background tasks (parse-and-verify tasks,
+    // screenshot writes) have ended; what they report stays queued. False when one still runs
+    // after the time.
+    bool waitForBackgroundTasks(int timeoutMs = 60000);
+    // Lets the background tasks end and delivers what they reported: nothing of them is left to
+    // arrive afterwards.
+    bool settleBackgroundTasks();
 
     // A player controller that trusts the test root, in a home of its own (its settings
     // database and pictures folder), with a video sink and an audio output at hand.

@@ -22,13 +22,17 @@ TEST(MediaBackend, ReportsTheDurationAndNeverReloadsOnSeeks)
     EXPECT_NEAR(player.duration(), 4000, 100);
     EXPECT_NEAR(player.metaData().value(QMediaMetaData::Duration).toLongLong(), 4000, 100);
 
+    // Frames arrive on a streaming thread; the receiver counts them on this one.
+    int frames = 0;
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &player, [&frames] { ++frames; });
     player.pause();
     statuses.clear();
     for (int i = 0; i < 12; ++i)
     {
-        const auto frames = sink.videoFrame().startTime();
+        // The next seek only after the previous one's frame arrived.
+        const int before = frames;
         player.setPosition((i * 700) % 3900);
-        QTest::qWaitFor([&] { return sink.videoFrame().startTime() != frames; }, 2000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames > before; }, 20000)) << "no frame after seek " << i;
     }
     EXPECT_FALSE(statuses.contains(QMediaPlayer::LoadingMedia));
 }

@@ -3,12 +3,15 @@
 #include "TestMedia.hpp"
 #include "ThumbnailController.hpp"
 
-#include <QElapsedTimer>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
 
 using SecuredPlayer::ThumbnailController;
 using SecuredPlayer::ThumbnailControllerProbe;
@@ -109,22 +112,34 @@ TEST(ThumbnailController, TearingDownEndsTheWorker)
     EXPECT_TRUE(worker.isNull());
 }
 
-// A decoder that hangs must not freeze the window: the teardown waits a bounded time, and the
-// thread and its worker go once the decoder returns.
+// A decoder that hangs must not freeze the window: the teardown returns while the worker is
+// still busy, and the thread and its worker go once the decoder returns.
 TEST(ThumbnailController, AHungWorkerDoesNotHoldUpTheTeardown)
 {
     QPointer<QObject> worker;
     QPointer<QThread> thread;
-    QElapsedTimer     timer;
+    // The hung decoder returns when released, or after a minute: a teardown that waited for it
+    // would return only then, with the worker gone.
+    const auto started  = std::make_shared<QSemaphore>();
+    const auto released = std::make_shared<QSemaphore>();
+    const auto hung     = std::make_shared<std::atomic_bool>(false);
     {
         auto controller = std::make_unique<ThumbnailController>("thumbnail");
         worker          = ThumbnailControllerProbe::worker(*controller);
         thread          = ThumbnailControllerProbe::thread(*controller);
-        QMetaObject::invokeMethod(worker, [] { QThread::msleep(3000); }, Qt::QueuedConnection);
-        QTest::qWait(100);
-        timer.start();
+        QMetaObject::invokeMethod(
+            worker,
+            [started, released, hung] {
+                *hung = true;
+                started->release();
+                released->tryAcquire(1, 60000);
+                *hung = false;
+            },
+            Qt::QueuedConnection);
+        ASSERT_TRUE(started->tryAcquire(1, 60000));
         controller.reset();
     }
-    EXPECT_LT(timer.elapsed(), 2000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull() && worker.isNull(); }, 10000));
+    EXPECT_TRUE(*hung) << "the teardown waited for the hung worker";
+    released->release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull() && worker.isNull(); }, 60000));
 }
