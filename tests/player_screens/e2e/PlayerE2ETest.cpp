@@ -12,11 +12,11 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 using namespace ScreensE2E;
@@ -37,6 +37,17 @@ namespace
     const QRect  kTimelineBand(0, 660, 840, 48);
     const QRect  kAboveTimeline(0, 520, 840, 130);
     const QPoint kMute(704, 58), kPhoto(756, 58), kPlay(32, 622), kSpeed(183, 622), kInfo(756, 622), kHelp(808, 622);
+    // Over the picture, where the pointer changes nothing that shows.
+    const QPoint kRest(420, 300);
+    // Inside the speed sheet, and inside the save dialog's list of files.
+    const QRect  kSheet(180, 340, 260, 230);
+    const QRect  kDialogFiles(140, 250, 560, 190);
+
+    // The 24 x 24 icon of a button.
+    QRect iconAt(QPoint centre)
+    {
+        return {centre - QPoint(12, 12), QSize(24, 24)};
+    }
 
     struct Media
     {
@@ -94,6 +105,34 @@ namespace
         // The verdict badge is shown once the colour of a verdict fills part of the badge strip.
         static bool showsBadge(const QImage& image, QColor colour) { return countColour(image, kBadges, colour) > 150; }
 
+        // Makes the window draw new frames that leave playback alone: the pointer goes onto the
+        // help button, which dims under it, and off again, each time until the button shows it.
+        static bool redraw(PlayerSession& player)
+        {
+            const QImage before = player.grab();
+            player.moveTo(kHelp);
+            if (!player.waitForImage([&](const QImage& i) { return changedShare(before, i, iconAt(kHelp)) > 0.05; }))
+                return false;
+            player.moveTo(kRest);
+            return player.waitForImage([&](const QImage& i) { return changedShare(before, i, iconAt(kHelp)) < 0.01; });
+        }
+
+        // The window once its picture holds still: the same before and after the window drew new
+        // frames. A null image when the picture still moved after ten tries, or a frame did not come.
+        static QImage stillPicture(PlayerSession& player)
+        {
+            for (int attempt = 0; attempt < 10; ++attempt)
+            {
+                const QImage before = player.grab();
+                if (!redraw(player))
+                    return {};
+                const QImage after = player.grab();
+                if (changedShare(before, after, kPicture) < 0.01)
+                    return after;
+            }
+            return {};
+        }
+
         static QPoint firstPixelOf(const QImage& image, QRect region, QColor colour)
         {
             for (int x = region.left(); x <= region.right(); ++x)
@@ -112,9 +151,9 @@ TEST_F(PlayerE2E, WithoutAFileShowsTheWelcomeScreenUnderItsTitle)
     const auto player = start({});
     EXPECT_EQ(player->title(), QString::fromUtf8(kWindowTitle));
     EXPECT_EQ(player->geometry().size(), QSize(840, 712));
+    EXPECT_TRUE(player->waitForImage([](const QImage& i) { return countColour(i, kUploadButton, kInteractive) > 5000; }));
     const QImage image = player->grab();
     keep(image, QStringLiteral("welcome"));
-    EXPECT_GT(countColour(image, kUploadButton, kInteractive), 5000);
     EXPECT_EQ(countColour(image, kIllustration, kAttention), 0);
 }
 
@@ -125,8 +164,9 @@ TEST_F(PlayerE2E, ASignedExportOpensPausedOnItsFirstFrameAndVerifies)
     const QImage first = player->grab();
     keep(first, QStringLiteral("verified"));
     EXPECT_EQ(countColour(first, kBadges, kAttention), 0);
-    QThread::msleep(1500);
-    EXPECT_LT(changedShare(first, player->grab(), kPicture), 0.01) << "the picture moved: not paused";
+    const QImage still = stillPicture(*player);
+    ASSERT_FALSE(still.isNull()) << "the picture kept moving: not paused";
+    EXPECT_LT(changedShare(first, still, kPicture), 0.01) << "the picture moved: not paused";
 
     // The verdict explains itself.
     player->click(firstPixelOf(first, kBadges, kInteractive) + QPoint(10, 4));
@@ -177,11 +217,13 @@ TEST_F(PlayerE2E, KeysPlayStepJumpMuteAndSwitchFullScreen)
     player->key(QStringLiteral("space"));
     EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, kPicture) > 0.05; }))
         << "Space did not start playback";
+    // Paused: the button says so, and the picture then holds still where playback was.
     player->key(QStringLiteral("space"));
-    QThread::msleep(500);
-    const QImage paused = player->grab();
-    QThread::msleep(800);
-    EXPECT_LT(changedShare(paused, player->grab(), kPicture), 0.01) << "Space did not pause";
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, iconAt(kPlay)) < 0.02; }))
+        << "the play button did not come back";
+    const QImage paused = stillPicture(*player);
+    ASSERT_FALSE(paused.isNull()) << "Space did not pause: the picture kept moving";
+    EXPECT_GT(changedShare(firstFrame, paused, kPicture), 0.05) << "the picture went back to the start";
 
     // Back to the stretch's start with the comma key: the first frame again.
     player->key(QStringLiteral("comma"));
@@ -207,32 +249,49 @@ TEST_F(PlayerE2E, KeysPlayStepJumpMuteAndSwitchFullScreen)
 
     // The speed sheet, after the digit 5 chose 4x.
     player->key(QStringLiteral("5"));
+    const QImage withoutSheet = player->grab();
     player->click(kSpeed);
-    QThread::msleep(500);
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(withoutSheet, i, kSheet) > 0.3; }))
+        << "the speed sheet did not open";
     keep(player->grab(), QStringLiteral("speed-sheet-4x"));
     player->key(QStringLiteral("Escape"));
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(withoutSheet, i, kSheet) < 0.01; }))
+        << "the speed sheet did not close";
 }
 
 TEST_F(PlayerE2E, DeviceInformationAndHelpLinks)
 {
     const auto player = start({media().signedExport});
     ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
-    QThread::msleep(500);
+    const QImage closed = stillPicture(*player);
+    ASSERT_FALSE(closed.isNull());
+
     player->click(kInfo);
-    QThread::msleep(600);
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(closed, i, kPicture) > 0.3; }))
+        << "the device information did not open";
     keep(player->grab(), QStringLiteral("device-information"));
     player->key(QStringLiteral("Escape"));
-    QThread::msleep(400);
+    ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(closed, i, kPicture) < 0.01; }))
+        << "the device information did not close";
 
     player->click(kHelp);
-    QThread::msleep(600);
+    ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(closed, i, kPicture) > 0.3; }))
+        << "the help did not open";
     keep(player->grab(), QStringLiteral("help"));
-    for (const int y : {310, 359, 408, 457})
-        player->click({420, y});
+    // One link after the other: each is written by a browser process of its own.
     QFile links(home() + QStringLiteral("/opened-links.txt"));
-    ASSERT_TRUE(player->waitForImage([&](const QImage&) {
-        return links.open(QIODevice::ReadOnly) && links.readAll().count('\n') == 4 && (links.close(), true);
-    }));
+    const auto openedLinks = [&] {
+        const int count = links.open(QIODevice::ReadOnly) ? int(links.readAll().count('\n')) : 0;
+        links.close();
+        return count;
+    };
+    int clicked = 0;
+    for (const int y : {310, 359, 408, 457})
+    {
+        player->click({420, y});
+        ASSERT_TRUE(waitUntil([&] { return openedLinks() == clicked + 1; })) << "the link at " << y << " did not open";
+        ++clicked;
+    }
     links.open(QIODevice::ReadOnly);
     EXPECT_EQ(QString::fromUtf8(links.readAll()),
               QStringLiteral("https://support.example.com/en/how-to-use-vemo-media-player/\n"
@@ -245,27 +304,38 @@ TEST_F(PlayerE2E, ScreenshotsAreSavedAsPngAndAsJpeg)
 {
     const auto player = start({media().signedExport});
     ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
-    const QString proposed = home() + QStringLiteral("/Pictures/Yard_Gate_1 Jan 2024 01_00_00");
-    const QPoint  open(536, 528), filters(341, 528), jpegFilter(291, 608);
+    const QImage firstFrame = stillPicture(*player);
+    ASSERT_FALSE(firstFrame.isNull());
+    const QString pictures = home() + QStringLiteral("/Pictures/");
+    const auto saveDialogShown = [](const QImage& before) {
+        return [before](const QImage& i) { return changedShare(before, i, kDialogFiles) > 0.5; };
+    };
 
+    // The dialog is driven with the keyboard. The folder holds no file of the proposed name, so
+    // no file is current and Tab goes from the list to the name, the filter and Open in turn.
     player->click(kPhoto);
-    QThread::msleep(800);
+    ASSERT_TRUE(player->waitForImage(saveDialogShown(firstFrame))) << "the save dialog did not open";
     keep(player->grab(), QStringLiteral("save-dialog"));
-    player->click(open);
-    QFile png(proposed + QStringLiteral(".png"));
-    ASSERT_TRUE(player->waitForImage([&](const QImage&) { return png.exists() && png.size() > 0; }));
+    for (const char* name : {"Tab", "Tab", "Tab", "space"})
+        player->key(QString::fromLatin1(name));
+    QFile png(pictures + QStringLiteral("Yard_Gate_1 Jan 2024 01_00_00.png"));
+    ASSERT_TRUE(waitUntil([&] { return png.exists() && png.size() > 0; })) << player->log().toStdString();
     png.open(QIODevice::ReadOnly);
     EXPECT_TRUE(png.read(8).startsWith("\x89PNG"));
+    ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, kDialogFiles) < 0.02; }))
+        << "the save dialog did not close";
 
+    // Five seconds on, a new name is proposed; Down in the filter chooses JPEG.
+    player->key(QStringLiteral("Right"));
+    ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, kPicture) > 0.05; }));
+    const QImage later = stillPicture(*player);
+    ASSERT_FALSE(later.isNull());
     player->click(kPhoto);
-    QThread::msleep(800);
-    player->click(filters);
-    QThread::msleep(400);
-    player->click(jpegFilter);
-    QThread::msleep(400);
-    player->click(open);
-    QFile jpeg(proposed + QStringLiteral(".jpg"));
-    ASSERT_TRUE(player->waitForImage([&](const QImage&) { return jpeg.exists() && jpeg.size() > 0; })) << player->log().toStdString();
+    ASSERT_TRUE(player->waitForImage(saveDialogShown(later))) << "the save dialog did not open again";
+    for (const char* name : {"Tab", "Tab", "Down", "Tab", "space"})
+        player->key(QString::fromLatin1(name));
+    QFile jpeg(pictures + QStringLiteral("Yard_Gate_1 Jan 2024 01_00_05.jpg"));
+    ASSERT_TRUE(waitUntil([&] { return jpeg.exists() && jpeg.size() > 0; })) << player->log().toStdString();
     jpeg.open(QIODevice::ReadOnly);
     EXPECT_TRUE(jpeg.read(3).startsWith("\xff\xd8\xff"));
 }
@@ -295,8 +365,7 @@ TEST_F(PlayerE2E, TimelineSeeksZoomsPreviewsAndTheControlsFade)
     // Five seconds without input: the bars fade; the next move brings them back.
     const QImage shown = player->grab();
     player->moveTo({420, 300});
-    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(shown, i, kTopButtons) > 0.2; },
-                                     std::chrono::seconds(9)))
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(shown, i, kTopButtons) > 0.2; }))
         << "the controls did not fade";
     keep(player->grab(), QStringLiteral("faded"));
     player->moveTo({430, 310});
@@ -312,9 +381,11 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QProcess windowManager;
-    windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    for (int i = 0; i < 50 && !xdotool({QStringLiteral("get_desktop")}); ++i)
-        QThread::msleep(100);
+    if (!startWindowManager(windowManager))
+    {
+        std::cerr << "The window manager did not start\n";
+        return 1;
+    }
     const int status = RUN_ALL_TESTS();
     windowManager.terminate();
     windowManager.waitForFinished(5000);
