@@ -105,16 +105,21 @@ namespace
         // The verdict badge is shown once the colour of a verdict fills part of the badge strip.
         static bool showsBadge(const QImage& image, QColor colour) { return countColour(image, kBadges, colour) > 150; }
 
+        // Whether the help button shows at full strength: neither faded out nor dimmed by the
+        // pointer.
+        static bool helpButtonLit(const QImage& image) { return countColour(image, iconAt(kHelp), Qt::white) > 30; }
+
         // Makes the window draw new frames that leave playback alone: the pointer goes onto the
-        // help button, which dims under it, and off again, each time until the button shows it.
+        // help button, which dims under it, and off again over the picture, where it brings
+        // faded controls back; each time until the button shows it. Whatever the button showed
+        // before, at least one new frame is drawn.
         static bool redraw(PlayerSession& player)
         {
-            const QImage before = player.grab();
             player.moveTo(kHelp);
-            if (!player.waitForImage([&](const QImage& i) { return changedShare(before, i, iconAt(kHelp)) > 0.05; }))
+            if (!player.waitForImage([](const QImage& i) { return !helpButtonLit(i); }))
                 return false;
             player.moveTo(kRest);
-            return player.waitForImage([&](const QImage& i) { return changedShare(before, i, iconAt(kHelp)) < 0.01; });
+            return player.waitForImage(helpButtonLit);
         }
 
         // The window once its picture holds still: the same before and after the window drew new
