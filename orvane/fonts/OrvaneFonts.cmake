@@ -48,8 +48,6 @@ endif()
 # Adds the fonts to `target` under the resource folder /qt/qml/Orvane/Fonts/.
 function(orvane_add_fonts target)
     set(font_dir ${CMAKE_CURRENT_BINARY_DIR}/Fonts)
-    # Not every generator makes the folders of custom commands' outputs (Unix Makefiles does not).
-    file(MAKE_DIRECTORY ${font_dir})
     set(font_files)
     foreach(face ${ORVANE_ROBOTO_FACES})
         set(file Roboto-${face}.ttf)
@@ -61,7 +59,9 @@ function(orvane_add_fonts target)
     endforeach()
 
     set(caption_font "${font_dir}/${ORVANE_CAPTION_FONT_FILE}")
+    # Not every generator makes the folders of custom commands' outputs (Unix Makefiles does not).
     add_custom_command(OUTPUT ${caption_font}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${font_dir}
         COMMAND ${ORVANE_FONT_PYTHON} ${ORVANE_CAPTION_FONT_SCRIPT} ${caption_font}
         DEPENDS ${ORVANE_CAPTION_FONT_SCRIPT}
         COMMENT "Drawing the title bar's glyph font")
