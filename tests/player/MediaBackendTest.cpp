@@ -1,4 +1,5 @@
 // What the player controller relies on of the media back end on this platform.
+#include "Patience.hpp"
 #include "TestMedia.hpp"
 
 #include <QMediaMetaData>
@@ -18,7 +19,7 @@ TEST(MediaBackend, ReportsTheDurationAndNeverReloadsOnSeeks)
     QList<QMediaPlayer::MediaStatus> statuses;
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player, [&](QMediaPlayer::MediaStatus s) { statuses << s; });
     player.setSource(QUrl::fromLocalFile(PlayerTest::media().twoStretches));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.mediaStatus() == QMediaPlayer::LoadedMedia; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.mediaStatus() == QMediaPlayer::LoadedMedia; }, PlayerTest::kPatienceMs));
     EXPECT_NEAR(player.duration(), 4000, 100);
     EXPECT_NEAR(player.metaData().value(QMediaMetaData::Duration).toLongLong(), 4000, 100);
 
@@ -32,7 +33,7 @@ TEST(MediaBackend, ReportsTheDurationAndNeverReloadsOnSeeks)
         // The next seek only after the previous one's frame arrived.
         const int before = frames;
         player.setPosition((i * 700) % 3900);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frames > before; }, 20000)) << "no frame after seek " << i;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames > before; }, PlayerTest::kPatienceMs)) << "no frame after seek " << i;
     }
     EXPECT_FALSE(statuses.contains(QMediaPlayer::LoadingMedia));
 }

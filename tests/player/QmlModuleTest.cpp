@@ -1,4 +1,5 @@
 // The player's types as the screens see them through the module `secured_player`.
+#include "Patience.hpp"
 #include "Printers.hpp"
 #include "TestMedia.hpp"
 
@@ -63,9 +64,9 @@ TEST(QmlModule, APlayerMadeByQmlServesThumbnails)
     controller->changeSource(QUrl::fromLocalFile(PlayerTest::media().twoStretches));
 
     SecuredPlayer::TimelineController* timeline = controller->timelineController();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->thumbnailController() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->thumbnailController() != nullptr; }, PlayerTest::kPatienceMs));
     EXPECT_EQ(engine.imageProvider(QStringLiteral("thumbnail")), timeline->thumbnailController());
     timeline->requestPreview(static_cast<qlonglong>(PlayerTest::kRecordingStart + 60500));  // media 2500
-    EXPECT_TRUE(QTest::qWaitFor([&] { return timeline->thumbnailController()->preview() == "image://thumbnail/thumbnail-2500"; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timeline->thumbnailController()->preview() == "image://thumbnail/thumbnail-2500"; }, PlayerTest::kPatienceMs))
         << timeline->thumbnailController()->preview().toStdString();
 }

@@ -1,3 +1,4 @@
+#include "Patience.hpp"
 #include "Printers.hpp"
 #include "Probes.hpp"
 #include "TestMedia.hpp"
@@ -87,7 +88,7 @@ TEST(ThumbnailController, DecodesTheRequestedFrameOnItsWorker)
     ThumbnailController controller("thumbnail");
     controller.setSource(QUrl::fromLocalFile(PlayerTest::media().thumbnails));
     controller.generateThumbnail(4000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.preview().isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.preview().isEmpty(); }, PlayerTest::kPatienceMs));
     EXPECT_EQ(controller.preview(), "image://thumbnail/thumbnail-4000");
     const QImage image = controller.requestImage("thumbnail-4000", nullptr, {});
     EXPECT_EQ(image.size(), QSize(106, 80));
@@ -96,7 +97,7 @@ TEST(ThumbnailController, DecodesTheRequestedFrameOnItsWorker)
     // Hovering across the timeline: many requests in a row end with the last one's frame.
     for (int ms = 100; ms <= 9100; ms += 1000)
         controller.generateThumbnail(ms);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.preview() == "image://thumbnail/thumbnail-9100"; }, 10000)) << controller.preview().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.preview() == "image://thumbnail/thumbnail-9100"; }, PlayerTest::kPatienceMs)) << controller.preview().toStdString();
 }
 
 TEST(ThumbnailController, TearingDownEndsTheWorker)
@@ -108,8 +109,8 @@ TEST(ThumbnailController, TearingDownEndsTheWorker)
         controller.setSource(QUrl::fromLocalFile(PlayerTest::media().thumbnails));
         controller.generateThumbnail(5000);
     }
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(worker.isNull());
+    // A worker still decoding is left to end on its own; it goes once it has.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.isNull(); }, PlayerTest::kPatienceMs));
 }
 
 // A decoder that hangs must not freeze the window: the teardown returns while the worker is
@@ -118,8 +119,8 @@ TEST(ThumbnailController, AHungWorkerDoesNotHoldUpTheTeardown)
 {
     QPointer<QObject> worker;
     QPointer<QThread> thread;
-    // The hung decoder returns when released, or after a minute: a teardown that waited for it
-    // would return only then, with the worker gone.
+    // The hung decoder returns when released, or after the test's patience: a teardown that
+    // waited for it would return only then, with the worker gone.
     const auto started  = std::make_shared<QSemaphore>();
     const auto released = std::make_shared<QSemaphore>();
     const auto hung     = std::make_shared<std::atomic_bool>(false);
@@ -132,14 +133,14 @@ TEST(ThumbnailController, AHungWorkerDoesNotHoldUpTheTeardown)
             [started, released, hung] {
                 *hung = true;
                 started->release();
-                released->tryAcquire(1, 60000);
+                released->tryAcquire(1, PlayerTest::kPatienceMs);
                 *hung = false;
             },
             Qt::QueuedConnection);
-        ASSERT_TRUE(started->tryAcquire(1, 60000));
+        ASSERT_TRUE(started->tryAcquire(1, PlayerTest::kPatienceMs));
         controller.reset();
     }
     EXPECT_TRUE(*hung) << "the teardown waited for the hung worker";
     released->release();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull() && worker.isNull(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull() && worker.isNull(); }, PlayerTest::kPatienceMs));
 }

@@ -1,3 +1,4 @@
+#include "Patience.hpp"
 #include "Printers.hpp"
 #include "TestMedia.hpp"
 #include "TimelineController.hpp"
@@ -337,7 +338,7 @@ TEST_F(TimelineProvider, PreviewsTheFrameUnderThePointer)
     controller.onVideoTimeline(timeline({{1000000, 0, 10000, 1010000}}));
     ASSERT_NE(controller.thumbnailController(), nullptr);
     controller.requestPreview(1006000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.thumbnailController()->preview() == "image://thumbnail/thumbnail-6000"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.thumbnailController()->preview() == "image://thumbnail/thumbnail-6000"; }, PlayerTest::kPatienceMs));
     const QImage image = engine.imageProvider("thumbnail") ? controller.thumbnailController()->requestImage("thumbnail-6000", nullptr, {}) : QImage();
     EXPECT_FALSE(image.isNull());
 }
