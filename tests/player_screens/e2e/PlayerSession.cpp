@@ -52,6 +52,8 @@ namespace ScreensE2E
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("QT_MEDIA_BACKEND"), QStringLiteral("gstreamer"));
+        // A fresh home each time: the plug-in registry is shared instead of made at every start.
+        environment.insert(QStringLiteral("GST_REGISTRY"), QStringLiteral(TEST_GSTREAMER_REGISTRY));
         for (const char* name : {"QT_QUICK_BACKEND", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
                                  "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "BROWSER", "DEFAULT_BROWSER"})
             environment.remove(QString::fromLatin1(name));

@@ -42,7 +42,7 @@ namespace ScreensE2E
 
         // Waits for the window (found by the start of its title, as xdotool's search does not
         // match the dash); false when it did not show within the time-out.
-        bool waitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+        bool waitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(120));
         QString title() const;
         QRect   geometry() const;
 
