@@ -3,6 +3,7 @@
 #include "Probes.hpp"
 #include "TestMedia.hpp"
 #include "ThumbnailController.hpp"
+#include "WorkerThreads.hpp"
 
 #include <QPointer>
 #include <QSemaphore>
@@ -30,11 +31,21 @@ namespace
         QMetaObject::invokeMethod(&controller, "setPreviewSize", Q_ARG(QSize, video));
         return controller.previewSize();
     }
+
+    // Controllers whose worker threads have ended by the end of the test.
+    class ThumbnailControllerTest : public testing::Test
+    {
+    protected:
+        void TearDown() override { EXPECT_TRUE(workers.ended()); }
+
+        PlayerTest::WorkerThreads workers;
+    };
 }
 
-TEST(ThumbnailController, StartsWithoutAPicture)
+TEST_F(ThumbnailControllerTest, StartsWithoutAPicture)
 {
     ThumbnailController controller("thumbnail");
+    workers.follow(&controller);
     EXPECT_EQ(controller.preview(), "");
     EXPECT_EQ(controller.previewMediaTs(), 0);
     EXPECT_EQ(controller.previewSize(), QSize(-1, -1));
@@ -42,9 +53,10 @@ TEST(ThumbnailController, StartsWithoutAPicture)
     EXPECT_EQ(controller.providerId(), "thumbnail");
 }
 
-TEST(ThumbnailController, FitsThePreviewBox)
+TEST_F(ThumbnailControllerTest, FitsThePreviewBox)
 {
     ThumbnailController controller("thumbnail");
+    workers.follow(&controller);
     EXPECT_EQ(previewBox(controller, {640, 480}), QSize(106, 80));
     EXPECT_EQ(previewBox(controller, {100, 400}), QSize(80, 80));
     EXPECT_EQ(previewBox(controller, {1920, 1080}), QSize(120, 80));
@@ -53,9 +65,10 @@ TEST(ThumbnailController, FitsThePreviewBox)
     EXPECT_EQ(sizes.count(), 0);
 }
 
-TEST(ThumbnailController, AnnouncesANewPositionOnly)
+TEST_F(ThumbnailControllerTest, AnnouncesANewPositionOnly)
 {
     ThumbnailController controller("thumbnail");
+    workers.follow(&controller);
     controller.generateThumbnail(1500);  // request 1
     QSignalSpy previews(&controller, &ThumbnailController::previewChanged);
     answer(controller, 1500, 1);
@@ -72,9 +85,10 @@ TEST(ThumbnailController, AnnouncesANewPositionOnly)
     EXPECT_EQ(previews.count(), 3);
 }
 
-TEST(ThumbnailController, DropsAnswersToOlderRequests)
+TEST_F(ThumbnailControllerTest, DropsAnswersToOlderRequests)
 {
     ThumbnailController controller("thumbnail");
+    workers.follow(&controller);
     controller.generateThumbnail(1000);  // request 1
     controller.generateThumbnail(2000);  // request 2
     answer(controller, 1000, 1);
@@ -83,9 +97,10 @@ TEST(ThumbnailController, DropsAnswersToOlderRequests)
     EXPECT_EQ(controller.preview(), "image://thumbnail/thumbnail-2000");
 }
 
-TEST(ThumbnailController, DecodesTheRequestedFrameOnItsWorker)
+TEST_F(ThumbnailControllerTest, DecodesTheRequestedFrameOnItsWorker)
 {
     ThumbnailController controller("thumbnail");
+    workers.follow(&controller);
     controller.setSource(QUrl::fromLocalFile(PlayerTest::media().thumbnails));
     controller.generateThumbnail(4000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.preview().isEmpty(); }, PlayerTest::kPatienceMs));

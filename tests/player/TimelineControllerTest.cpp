@@ -2,6 +2,7 @@
 #include "Printers.hpp"
 #include "TestMedia.hpp"
 #include "TimelineController.hpp"
+#include "WorkerThreads.hpp"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -270,19 +271,23 @@ TEST(TimelineControllerLoad, AnEmptyTimelineClearsThePreviousFile)
     EXPECT_EQ(seeks.count(), 0);
 }
 
-// The thumbnail provider lives in the QML engine of the player controller's context.
+// The thumbnail provider lives in the QML engine of the player controller's context. The
+// providers' workers have ended by the end of the test.
 class TimelineProvider : public testing::Test
 {
 protected:
     TimelineProvider() { QQmlEngine::setContextForObject(&owner, engine.rootContext()); }
+    void TearDown() override { EXPECT_TRUE(workers.ended()); }
 
-    QQmlEngine engine;
-    QObject    owner;
+    QQmlEngine                engine;
+    QObject                   owner;
+    PlayerTest::WorkerThreads workers;
 };
 
 TEST_F(TimelineProvider, EachTimelineGetsAFreshProvider)
 {
     auto*      controller = new TimelineController(&owner);
+    workers.follow(*controller);
     QSignalSpy changes(controller, &TimelineController::thumbnailControllerChanged);
     controller->onVideoTimeline(timeline({kA, kB}));
     QPointer<SecuredPlayer::ThumbnailController> first = controller->thumbnailController();
@@ -310,8 +315,10 @@ TEST_F(TimelineProvider, EachTimelineGetsAFreshProvider)
 
 TEST(TimelineProviderEngine, AnEngineThatGoesFirstTakesItsProviderAlong)
 {
-    QObject owner;
-    auto*   controller = new TimelineController(&owner);
+    PlayerTest::WorkerThreads workers;
+    QObject                   owner;
+    auto*                     controller = new TimelineController(&owner);
+    workers.follow(*controller);
     {
         QQmlEngine engine;
         QQmlEngine::setContextForObject(&owner, engine.rootContext());
@@ -321,6 +328,7 @@ TEST(TimelineProviderEngine, AnEngineThatGoesFirstTakesItsProviderAlong)
     EXPECT_EQ(controller->thumbnailController(), nullptr);
     controller->onVideoTimeline(timeline({kB}));  // no engine any more: works without thumbnails
     delete controller;
+    EXPECT_TRUE(workers.ended());
 }
 
 TEST(TimelineProviderEngine, WorksWithoutThumbnailsOutsideQml)
@@ -334,6 +342,7 @@ TEST(TimelineProviderEngine, WorksWithoutThumbnailsOutsideQml)
 TEST_F(TimelineProvider, PreviewsTheFrameUnderThePointer)
 {
     TimelineController controller(&owner);
+    workers.follow(controller);
     controller.onSourceChanged(QUrl::fromLocalFile(PlayerTest::media().thumbnails));
     controller.onVideoTimeline(timeline({{1000000, 0, 10000, 1010000}}));
     ASSERT_NE(controller.thumbnailController(), nullptr);
