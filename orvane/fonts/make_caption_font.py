@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Draws the title bar's glyph font: minimise, maximise, restore and close, at the private-use
-code points the title bar asks for. Run at build time with Debian's python3-fonttools:
+code points the title bar asks for. Run at build time by an interpreter that sees Debian's
+python3-fonttools (the build finds one):
 
-    /usr/bin/python3 make_caption_font.py <output.ttf>
+    python3 make_caption_font.py <output.ttf>
 """
 import sys
 

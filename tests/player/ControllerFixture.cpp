@@ -2,13 +2,29 @@
 
 #include "Probes.hpp"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QThreadPool>
 
 namespace PlayerTest
 {
     bool waitFor(const std::function<bool()>& condition, int timeoutMs)
     {
         return QTest::qWaitFor(condition, timeoutMs);
+    }
+
+    // The parser and the screenshot writer run their tasks on the global pool.
+    bool waitForBackgroundTasks(int timeoutMs)
+    {
+        return QThreadPool::globalInstance()->waitForDone(timeoutMs);
+    }
+
+    bool settleBackgroundTasks()
+    {
+        if (!waitForBackgroundTasks())
+            return false;
+        QCoreApplication::sendPostedEvents();
+        return true;
     }
 
     ControllerTest::ControllerTest()

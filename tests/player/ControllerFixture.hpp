@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Patience.hpp"
 #include "Printers.hpp"
 #include "PlayerController.hpp"
 #include "TemporaryHome.hpp"
@@ -20,7 +21,14 @@ namespace PlayerTest
     using SecuredPlayer::VerificationStatusClass;
 
     // Processes events until the condition holds; false when it still does not after the time.
-    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = kPatienceMs);
+    // Waits, processing no event, until the background tasks (parse-and-verify tasks,
+    // screenshot writes) have ended; what they report stays queued. False when one still runs
+    // after the time.
+    bool waitForBackgroundTasks(int timeoutMs = kPatienceMs);
+    // Lets the background tasks end and delivers what they reported: nothing of them is left to
+    // arrive afterwards.
+    bool settleBackgroundTasks();
 
     // A player controller that trusts the test root, in a home of its own (its settings
     // database and pictures folder), with a video sink and an audio output at hand.

@@ -1,4 +1,5 @@
 // What the player controller relies on of the media back end on this platform.
+#include "Patience.hpp"
 #include "TestMedia.hpp"
 
 #include <QMediaMetaData>
@@ -18,17 +19,21 @@ TEST(MediaBackend, ReportsTheDurationAndNeverReloadsOnSeeks)
     QList<QMediaPlayer::MediaStatus> statuses;
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player, [&](QMediaPlayer::MediaStatus s) { statuses << s; });
     player.setSource(QUrl::fromLocalFile(PlayerTest::media().twoStretches));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.mediaStatus() == QMediaPlayer::LoadedMedia; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.mediaStatus() == QMediaPlayer::LoadedMedia; }, PlayerTest::kPatienceMs));
     EXPECT_NEAR(player.duration(), 4000, 100);
     EXPECT_NEAR(player.metaData().value(QMediaMetaData::Duration).toLongLong(), 4000, 100);
 
+    // Frames arrive on a streaming thread; the receiver counts them on this one.
+    int frames = 0;
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &player, [&frames] { ++frames; });
     player.pause();
     statuses.clear();
     for (int i = 0; i < 12; ++i)
     {
-        const auto frames = sink.videoFrame().startTime();
+        // The next seek only after the previous one's frame arrived.
+        const int before = frames;
         player.setPosition((i * 700) % 3900);
-        QTest::qWaitFor([&] { return sink.videoFrame().startTime() != frames; }, 2000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames > before; }, PlayerTest::kPatienceMs)) << "no frame after seek " << i;
     }
     EXPECT_FALSE(statuses.contains(QMediaPlayer::LoadingMedia));
 }

@@ -128,7 +128,7 @@ TEST_F(ControllerTest, AUrlOfNoLocalFileIsNotPlayedAndNotSigned)
     EXPECT_EQ(controller->verificationStatus(), VerificationStatusClass::NotSigned);
     EXPECT_EQ(controller->mediaFileName(), "front door.mp4");
     EXPECT_TRUE(mediaPlayer().source().isEmpty());
-    QTest::qWait(300);
+    ASSERT_TRUE(settleBackgroundTasks());
     EXPECT_EQ(controller->verificationStatus(), VerificationStatusClass::NotSigned);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ControllerTest, TheFileNameIsDecodedAndAnnouncedOnEveryCall)
 TEST_F(ControllerTest, LateDeliveriesOfAnEarlierFileAreDropped)
 {
     controller->changeSource(QUrl::fromLocalFile(media().tampered));
-    QThread::msleep(2500);  // the task runs to its verdict while no event is processed
+    ASSERT_TRUE(waitForBackgroundTasks());  // the task runs to its verdict while no event is processed
 
     QList<int> statuses;
     QObject::connect(controller.get(), &PlayerController::verificationStatusChanged, controller.get(),

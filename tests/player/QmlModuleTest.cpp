@@ -1,9 +1,11 @@
 // The player's types as the screens see them through the module `secured_player`.
+#include "Patience.hpp"
 #include "Printers.hpp"
 #include "TestMedia.hpp"
 
 #include "PlayerController.hpp"
 #include "TemporaryHome.hpp"
+#include "WorkerThreads.hpp"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -53,19 +55,23 @@ TEST(QmlModule, NamesTheStatusesAndCreatesTheControllers)
 // A player controller made by QML serves the thumbnails of its file through the engine.
 TEST(QmlModule, APlayerMadeByQmlServesThumbnails)
 {
-    ShellTest::TemporaryHome home;
-    QQmlEngine               engine;
+    ShellTest::TemporaryHome  home;
+    PlayerTest::WorkerThreads workers;
+    QQmlEngine                engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QString    errors;
-    const auto player = create(engine, "SP.PlayerController {}\n", &errors);
+    QString errors;
+    auto    player = create(engine, "SP.PlayerController {}\n", &errors);
     ASSERT_TRUE(player) << errors.toStdString();
     auto* controller = qobject_cast<SecuredPlayer::PlayerController*>(player.get());
+    SecuredPlayer::TimelineController* timeline = controller->timelineController();
+    workers.follow(*timeline);
     controller->changeSource(QUrl::fromLocalFile(PlayerTest::media().twoStretches));
 
-    SecuredPlayer::TimelineController* timeline = controller->timelineController();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->thumbnailController() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->thumbnailController() != nullptr; }, PlayerTest::kPatienceMs));
     EXPECT_EQ(engine.imageProvider(QStringLiteral("thumbnail")), timeline->thumbnailController());
     timeline->requestPreview(static_cast<qlonglong>(PlayerTest::kRecordingStart + 60500));  // media 2500
-    EXPECT_TRUE(QTest::qWaitFor([&] { return timeline->thumbnailController()->preview() == "image://thumbnail/thumbnail-2500"; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timeline->thumbnailController()->preview() == "image://thumbnail/thumbnail-2500"; }, PlayerTest::kPatienceMs))
         << timeline->thumbnailController()->preview().toStdString();
+    player.reset();
+    EXPECT_TRUE(workers.ended());
 }

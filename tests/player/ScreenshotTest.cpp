@@ -56,7 +56,7 @@ TEST_F(ControllerTest, NoFrameNoScreenshot)
     EXPECT_FALSE(controller->hasFrame());
     EXPECT_EQ(controller->prepareScreenshot(), QUrl());
     controller->saveScreenshot(QUrl::fromLocalFile(home.path() + QStringLiteral("/shot.png")));
-    QTest::qWait(200);
+    ASSERT_TRUE(settleBackgroundTasks());
     EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/shot.png")));
 }
 
@@ -101,7 +101,7 @@ TEST_F(ControllerTest, SavesTheCurrentFrameInTheFormatItsNameAsksFor)
     // The frame went with the save: a second save writes nothing.
     controller->discardScreenshot();
     controller->saveScreenshot(QUrl::fromLocalFile(shots + QStringLiteral("/again.png")));
-    QTest::qWait(300);
+    ASSERT_TRUE(settleBackgroundTasks());
     EXPECT_FALSE(QFile::exists(shots + QStringLiteral("/again.png")));
 }
 

@@ -5,8 +5,10 @@
 #include "TempDir.hpp"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <stdexcept>
@@ -68,11 +70,43 @@ namespace PlayerTest
                 throw std::runtime_error("cannot read " + path.toStdString());
             return in.readAll();
         }
+
+        // A digest of the code that makes the media (the signing tool, the video maker and the
+        // recipe above, as built): a set made by other code is never reused.
+        QString makersDigest()
+        {
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            for (const QString& path : QStringLiteral(PLAYER_TEST_MEDIA_MAKERS).split(QLatin1Char(':')))
+            {
+                QFile maker(path);
+                if (!maker.open(QIODevice::ReadOnly) || !hash.addData(&maker))
+                    throw std::runtime_error("cannot read " + path.toStdString());
+            }
+            return QString::fromLatin1(hash.result().toHex().left(16));
+        }
+
+        // Removes the sets made by earlier builds of the makers, and what the folder held
+        // before the sets were kept apart; sets still being made are left alone.
+        void dropOtherSets(const QString& current)
+        {
+            const QFileInfo kept(current);
+            const QDir      parent = kept.dir();
+            for (const QFileInfo& entry : parent.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            {
+                if (entry.fileName() == kept.fileName() || entry.fileName().contains(QLatin1String(".making-")))
+                    continue;
+                if (entry.isDir())
+                    QDir(entry.filePath()).removeRecursively();
+                else
+                    QFile::remove(entry.filePath());
+            }
+        }
     }
 
     QString mediaFolder()
     {
-        return QStringLiteral(PLAYER_TEST_MEDIA_DIR);
+        static const QString folder = QStringLiteral(PLAYER_TEST_MEDIA_DIR "/") + makersDigest();
+        return folder;
     }
 
     const Media& media()
@@ -80,7 +114,10 @@ namespace PlayerTest
         static const Media made = [] {
             const QString folder = mediaFolder();
             if (!QFile::exists(QDir(folder).filePath(QStringLiteral("root.pem"))))
+            {
                 makeAll(folder);
+                dropOtherSets(folder);
+            }
             const QDir dir(folder);
             Media      m;
             m.rootPem      = readAll(dir.filePath(QStringLiteral("root.pem")));

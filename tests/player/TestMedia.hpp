@@ -14,7 +14,8 @@ namespace PlayerTest
     const char* const  kDeviceId       = "VMC4030A1B2C3";
     const char* const  kUnitMac        = "00:1A:2B:3C:4D:5E";
 
-    // The test recordings, made once per build tree and shared by every test process.
+    // The test recordings, made once per build of the code that makes them and shared by every
+    // test process.
     struct Media
     {
         QByteArray rootPem;     // the root that issued the device certificate
@@ -33,6 +34,7 @@ namespace PlayerTest
 
     const Media& media();
 
-    // Folder of the media, for tests that add files of their own.
+    // Folder of the media (named after the digest of the code that makes them), for tests that
+    // add files of their own.
     QString mediaFolder();
 }

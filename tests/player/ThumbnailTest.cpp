@@ -1,14 +1,19 @@
+#include "Patience.hpp"
 #include "Printers.hpp"
 #include "Probes.hpp"
 #include "TestMedia.hpp"
 #include "ThumbnailController.hpp"
+#include "WorkerThreads.hpp"
 
-#include <QElapsedTimer>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
 
 using SecuredPlayer::ThumbnailController;
 using SecuredPlayer::ThumbnailControllerProbe;
@@ -41,11 +46,21 @@ namespace
         QMetaObject::invokeMethod(&controller, "setPreviewSize", Q_ARG(QSize, video));
         return controller.previewSize();
     }
+
+    // Controllers whose worker threads have ended by the end of the test.
+    class ThumbnailControllerTest : public testing::Test
+    {
+    protected:
+        void TearDown() override { EXPECT_TRUE(workers.ended()); }
+
+        PlayerTest::WorkerThreads workers;
+    };
 }
 
-TEST(ThumbnailController, StartsWithoutAPicture)
+TEST_F(ThumbnailControllerTest, StartsWithoutAPicture)
 {
     ThumbnailController controller("thumbnail");
+    workers.follow(&controller);
     EXPECT_EQ(controller.preview(), "");
     EXPECT_EQ(controller.previewMediaTs(), 0);
     EXPECT_EQ(controller.previewSize(), QSize(-1, -1));
@@ -53,9 +68,10 @@ TEST(ThumbnailController, StartsWithoutAPicture)
     EXPECT_EQ(controller.providerId(), "thumbnail");
 }
 
-TEST(ThumbnailController, FitsThePreviewBox)
+TEST_F(ThumbnailControllerTest, FitsThePreviewBox)
 {
     ThumbnailController controller("thumbnail");
+    workers.follow(&controller);
     EXPECT_EQ(previewBox(controller, {640, 480}), QSize(106, 80));
     EXPECT_EQ(previewBox(controller, {100, 400}), QSize(80, 80));
     EXPECT_EQ(previewBox(controller, {1920, 1080}), QSize(120, 80));
@@ -64,9 +80,10 @@ TEST(ThumbnailController, FitsThePreviewBox)
     EXPECT_EQ(sizes.count(), 0);
 }
 
-TEST(ThumbnailController, AnnouncesANewPositionOnly)
+TEST_F(ThumbnailControllerTest, AnnouncesANewPositionOnly)
 {
     ThumbnailController controller("thumbnail");
+    workers.follow(&controller);
     controller.generateThumbnail(1500);  // request 1
     QSignalSpy previews(&controller, &ThumbnailController::previewChanged);
     answer(controller, 1500, 1);
@@ -83,9 +100,10 @@ TEST(ThumbnailController, AnnouncesANewPositionOnly)
     EXPECT_EQ(previews.count(), 3);
 }
 
-TEST(ThumbnailController, DropsAnswersToOlderRequests)
+TEST_F(ThumbnailControllerTest, DropsAnswersToOlderRequests)
 {
     ThumbnailController controller("thumbnail");
+    workers.follow(&controller);
     controller.generateThumbnail(1000);  // request 1
     controller.generateThumbnail(2000);  // request 2
     answer(controller, 1000, 1);
@@ -94,12 +112,13 @@ TEST(ThumbnailController, DropsAnswersToOlderRequests)
     EXPECT_EQ(controller.preview(), "image://thumbnail/thumbnail-2000");
 }
 
-TEST(ThumbnailController, DecodesTheRequestedFrameOnItsWorker)
+TEST_F(ThumbnailControllerTest, DecodesTheRequestedFrameOnItsWorker)
 {
     ThumbnailController controller("thumbnail");
+    workers.follow(&controller);
     controller.setSource(QUrl::fromLocalFile(PlayerTest::media().thumbnails));
     controller.generateThumbnail(4000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.preview().isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.preview().isEmpty(); }, PlayerTest::kPatienceMs));
     EXPECT_EQ(controller.preview(), "image://thumbnail/thumbnail-4000");
     const QImage image = controller.requestImage("thumbnail-4000", nullptr, {});
     EXPECT_EQ(image.size(), QSize(106, 80));
@@ -108,7 +127,7 @@ TEST(ThumbnailController, DecodesTheRequestedFrameOnItsWorker)
     // Hovering across the timeline: many requests in a row end with the last one's frame.
     for (int ms = 100; ms <= 9100; ms += 1000)
         controller.generateThumbnail(ms);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.preview() == "image://thumbnail/thumbnail-9100"; }, 10000)) << controller.preview().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.preview() == "image://thumbnail/thumbnail-9100"; }, PlayerTest::kPatienceMs)) << controller.preview().toStdString();
 }
 
 // A decoding pipeline holds tens of megabytes: none exists until the first hover asks for a
@@ -157,26 +176,38 @@ TEST(ThumbnailController, TearingDownEndsTheWorker)
         controller.setSource(QUrl::fromLocalFile(PlayerTest::media().thumbnails));
         controller.generateThumbnail(5000);
     }
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(worker.isNull());
+    // A worker still decoding is left to end on its own; it goes once it has.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return worker.isNull(); }, PlayerTest::kPatienceMs));
 }
 
-// A decoder that hangs must not freeze the window: the teardown waits a bounded time, and the
-// thread and its worker go once the decoder returns.
+// A decoder that hangs must not freeze the window: the teardown returns while the worker is
+// still busy, and the thread and its worker go once the decoder returns.
 TEST(ThumbnailController, AHungWorkerDoesNotHoldUpTheTeardown)
 {
     QPointer<QObject> worker;
     QPointer<QThread> thread;
-    QElapsedTimer     timer;
+    // The hung decoder returns when released, or after the test's patience: a teardown that
+    // waited for it would return only then, with the worker gone.
+    const auto started  = std::make_shared<QSemaphore>();
+    const auto released = std::make_shared<QSemaphore>();
+    const auto hung     = std::make_shared<std::atomic_bool>(false);
     {
         auto controller = std::make_unique<ThumbnailController>("thumbnail");
         worker          = ThumbnailControllerProbe::worker(*controller);
         thread          = ThumbnailControllerProbe::thread(*controller);
-        QMetaObject::invokeMethod(worker, [] { QThread::msleep(3000); }, Qt::QueuedConnection);
-        QTest::qWait(100);
-        timer.start();
+        QMetaObject::invokeMethod(
+            worker,
+            [started, released, hung] {
+                *hung = true;
+                started->release();
+                released->tryAcquire(1, PlayerTest::kPatienceMs);
+                *hung = false;
+            },
+            Qt::QueuedConnection);
+        ASSERT_TRUE(started->tryAcquire(1, PlayerTest::kPatienceMs));
         controller.reset();
     }
-    EXPECT_LT(timer.elapsed(), 2000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull() && worker.isNull(); }, 10000));
+    EXPECT_TRUE(*hung) << "the teardown waited for the hung worker";
+    released->release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull() && worker.isNull(); }, PlayerTest::kPatienceMs));
 }

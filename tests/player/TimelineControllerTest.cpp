@@ -1,11 +1,13 @@
 #include "ControllerFixture.hpp"
 #include "MediaFiles.hpp"
+#include "Patience.hpp"
 #include "Printers.hpp"
 #include "SecuredExport.hpp"
 #include "TempDir.hpp"
 #include "TestMedia.hpp"
 #include "TimeFormats.hpp"
 #include "TimelineController.hpp"
+#include "WorkerThreads.hpp"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -472,19 +474,23 @@ TEST_F(SteppedClockExport, KeepsBothStretchesWithTheirJumpsAndTimes)
     }
 }
 
-// The thumbnail provider lives in the QML engine of the player controller's context.
+// The thumbnail provider lives in the QML engine of the player controller's context. The
+// providers' workers have ended by the end of the test.
 class TimelineProvider : public testing::Test
 {
 protected:
     TimelineProvider() { QQmlEngine::setContextForObject(&owner, engine.rootContext()); }
+    void TearDown() override { EXPECT_TRUE(workers.ended()); }
 
-    QQmlEngine engine;
-    QObject    owner;
+    QQmlEngine                engine;
+    QObject                   owner;
+    PlayerTest::WorkerThreads workers;
 };
 
 TEST_F(TimelineProvider, EachTimelineGetsAFreshProvider)
 {
     auto*      controller = new TimelineController(&owner);
+    workers.follow(*controller);
     QSignalSpy changes(controller, &TimelineController::thumbnailControllerChanged);
     controller->onVideoTimeline(timeline({kA, kB}));
     QPointer<SecuredPlayer::ThumbnailController> first = controller->thumbnailController();
@@ -512,8 +518,10 @@ TEST_F(TimelineProvider, EachTimelineGetsAFreshProvider)
 
 TEST(TimelineProviderEngine, AnEngineThatGoesFirstTakesItsProviderAlong)
 {
-    QObject owner;
-    auto*   controller = new TimelineController(&owner);
+    PlayerTest::WorkerThreads workers;
+    QObject                   owner;
+    auto*                     controller = new TimelineController(&owner);
+    workers.follow(*controller);
     {
         QQmlEngine engine;
         QQmlEngine::setContextForObject(&owner, engine.rootContext());
@@ -523,6 +531,7 @@ TEST(TimelineProviderEngine, AnEngineThatGoesFirstTakesItsProviderAlong)
     EXPECT_EQ(controller->thumbnailController(), nullptr);
     controller->onVideoTimeline(timeline({kB}));  // no engine any more: works without thumbnails
     delete controller;
+    EXPECT_TRUE(workers.ended());
 }
 
 TEST(TimelineProviderEngine, WorksWithoutThumbnailsOutsideQml)
@@ -536,11 +545,12 @@ TEST(TimelineProviderEngine, WorksWithoutThumbnailsOutsideQml)
 TEST_F(TimelineProvider, PreviewsTheFrameUnderThePointer)
 {
     TimelineController controller(&owner);
+    workers.follow(controller);
     controller.onSourceChanged(QUrl::fromLocalFile(PlayerTest::media().thumbnails));
     controller.onVideoTimeline(timeline({{1000000, 0, 10000, 1010000}}));
     ASSERT_NE(controller.thumbnailController(), nullptr);
     controller.requestPreview(1006000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.thumbnailController()->preview() == "image://thumbnail/thumbnail-6000"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.thumbnailController()->preview() == "image://thumbnail/thumbnail-6000"; }, PlayerTest::kPatienceMs));
     const QImage image = engine.imageProvider("thumbnail") ? controller.thumbnailController()->requestImage("thumbnail-6000", nullptr, {}) : QImage();
     EXPECT_FALSE(image.isNull());
 }

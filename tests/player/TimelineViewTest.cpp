@@ -272,6 +272,6 @@ TEST_F(ViewTest, TheCursorShowsItsPictureAtFiveBySixty)
     cursor->setParentItem(view);
     EXPECT_EQ(cursor->size(), QSizeF(5, 60));
     EXPECT_EQ(cursor->property("source").toUrl(), QUrl(QStringLiteral("qrc:/qt/qml/Orvane/graphics/icons/TimelineCursor-M.svg")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cursor->property("status").toInt() == 1; }, 2000));  // Image.Ready
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cursor->property("status").toInt() == 1; }, kPatienceMs));  // Image.Ready
     EXPECT_EQ(cursor->property("sourceSize").toSize(), QSize(5, 60));  // the picture's own size
 }

@@ -64,7 +64,7 @@ namespace PlayerTest
         QSignalSpy frames(window.get(), &QQuickWindow::afterAnimating);
         window->update();
         // The view lays out in its own handler of the same signal, connected before this spy.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frames.count() >= 1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frames.count() >= 1; }, kPatienceMs));
     }
 
     void ViewTest::showTheHour()

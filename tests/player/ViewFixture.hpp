@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Patience.hpp"
 #include "Printers.hpp"
 
 #include "TimelineController.hpp"

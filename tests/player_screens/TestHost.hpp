@@ -1,12 +1,13 @@
 // What the screen tests drive or observe outside QML: the shell's root-context property
-// `initialFile`, drags and drops from outside the program, and the links handed to the system's
-// URL service (recorded, never opened).
+// `initialFile`, drags and drops from outside the program, the links handed to the system's
+// URL service (recorded, never opened), and a folder of their own for paths the screens browse.
 #pragma once
 
 #include <QObject>
 #include <QPointF>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -18,12 +19,15 @@ namespace ScreensTest
     {
         Q_OBJECT
         Q_PROPERTY(QStringList openedUrls READ openedUrls NOTIFY openedUrlsChanged)
+        // A folder made for this run and removed at its end (a local path).
+        Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
 
     public:
         explicit TestHost(QQmlEngine* engine);
         ~TestHost() override;
 
         QStringList openedUrls() const { return m_openedUrls; }
+        QString     dataFolder() const { return m_dataFolder.path(); }
 
         Q_INVOKABLE void setInitialFile(const QUrl& url);
         Q_INVOKABLE void clearOpenedUrls();
@@ -38,7 +42,8 @@ namespace ScreensTest
         void openedUrlsChanged();
 
     private:
-        QQmlEngine* m_engine;
-        QStringList m_openedUrls;
+        QQmlEngine*   m_engine;
+        QStringList   m_openedUrls;
+        QTemporaryDir m_dataFolder;
     };
 }

@@ -25,7 +25,8 @@ using ShellTest::readLines;
 
 namespace
 {
-    constexpr auto kTimeout     = std::chrono::seconds(60);
+    // Only catches a hang: many programs starting at once take tens of seconds to show.
+    constexpr auto kTimeout     = std::chrono::seconds(120);
     constexpr char kWindowTitle[] = "Vemo Media Player \u2014 1.0";
 
     const std::regex kStartLine(
@@ -47,6 +48,8 @@ namespace
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("QT_MEDIA_BACKEND", "gstreamer");
         environment.insert("LANG", "C");
+        // A fresh home each time: the plug-in registry is shared instead of made at every start.
+        environment.insert("GST_REGISTRY", TEST_GSTREAMER_REGISTRY);
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
             environment.remove(name);
 

@@ -12,11 +12,11 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 using namespace ScreensE2E;
@@ -37,6 +37,17 @@ namespace
     const QRect  kTimelineBand(0, 660, 840, 48);
     const QRect  kAboveTimeline(0, 520, 840, 130);
     const QPoint kMute(704, 58), kPhoto(756, 58), kPlay(32, 622), kSpeed(183, 622), kInfo(756, 622), kHelp(808, 622);
+    // Over the picture, where the pointer changes nothing that shows.
+    const QPoint kRest(420, 300);
+    // Inside the speed sheet, and inside the save dialog's list of files.
+    const QRect  kSheet(180, 340, 260, 230);
+    const QRect  kDialogFiles(140, 250, 560, 190);
+
+    // The 24 x 24 icon of a button.
+    QRect iconAt(QPoint centre)
+    {
+        return {centre - QPoint(12, 12), QSize(24, 24)};
+    }
 
     struct Media
     {
@@ -94,11 +105,37 @@ namespace
         // The verdict badge is shown once the colour of a verdict fills part of the badge strip.
         static bool showsBadge(const QImage& image, QColor colour) { return countColour(image, kBadges, colour) > 150; }
 
-        // The save dialog's list of files, white, covers the picture.
-        static bool showsSaveDialog(const QImage& image)
+        // Whether the help button shows at full strength: neither faded out nor dimmed by the
+        // pointer.
+        static bool helpButtonLit(const QImage& image) { return countColour(image, iconAt(kHelp), Qt::white) > 30; }
+
+        // Makes the window draw new frames that leave playback alone: the pointer goes onto the
+        // help button, which dims under it, and off again over the picture, where it brings
+        // faded controls back; each time until the button shows it. Whatever the button showed
+        // before, at least one new frame is drawn.
+        static bool redraw(PlayerSession& player)
         {
-            const QRect list(200, 330, 400, 100);
-            return countColour(image, list, Qt::white, 4) > list.width() * list.height() * 8 / 10;
+            player.moveTo(kHelp);
+            if (!player.waitForImage([](const QImage& i) { return !helpButtonLit(i); }))
+                return false;
+            player.moveTo(kRest);
+            return player.waitForImage(helpButtonLit);
+        }
+
+        // The window once its picture holds still: the same before and after the window drew new
+        // frames. A null image when the picture still moved after ten tries, or a frame did not come.
+        static QImage stillPicture(PlayerSession& player)
+        {
+            for (int attempt = 0; attempt < 10; ++attempt)
+            {
+                const QImage before = player.grab();
+                if (!redraw(player))
+                    return {};
+                const QImage after = player.grab();
+                if (changedShare(before, after, kPicture) < 0.01)
+                    return after;
+            }
+            return {};
         }
 
         static QPoint firstPixelOf(const QImage& image, QRect region, QColor colour)
@@ -133,8 +170,9 @@ TEST_F(PlayerE2E, ASignedExportOpensPausedOnItsFirstFrameAndVerifies)
     const QImage first = player->grab();
     keep(first, QStringLiteral("verified"));
     EXPECT_EQ(countColour(first, kBadges, kAttention), 0);
-    QThread::msleep(1500);
-    EXPECT_LT(changedShare(first, player->grab(), kPicture), 0.01) << "the picture moved: not paused";
+    const QImage still = stillPicture(*player);
+    ASSERT_FALSE(still.isNull()) << "the picture kept moving: not paused";
+    EXPECT_LT(changedShare(first, still, kPicture), 0.01) << "the picture moved: not paused";
 
     // The verdict explains itself.
     player->click(firstPixelOf(first, kBadges, kInteractive) + QPoint(10, 4));
@@ -185,11 +223,13 @@ TEST_F(PlayerE2E, KeysPlayStepJumpMuteAndSwitchFullScreen)
     player->key(QStringLiteral("space"));
     EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, kPicture) > 0.05; }))
         << "Space did not start playback";
+    // Paused: the button says so, and the picture then holds still where playback was.
     player->key(QStringLiteral("space"));
-    QThread::msleep(500);
-    const QImage paused = player->grab();
-    QThread::msleep(800);
-    EXPECT_LT(changedShare(paused, player->grab(), kPicture), 0.01) << "Space did not pause";
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(firstFrame, i, iconAt(kPlay)) < 0.02; }))
+        << "the play button did not come back";
+    const QImage paused = stillPicture(*player);
+    ASSERT_FALSE(paused.isNull()) << "Space did not pause: the picture kept moving";
+    EXPECT_GT(changedShare(firstFrame, paused, kPicture), 0.05) << "the picture went back to the start";
 
     // Back to the stretch's start with the comma key: the first frame again.
     player->key(QStringLiteral("comma"));
@@ -215,32 +255,49 @@ TEST_F(PlayerE2E, KeysPlayStepJumpMuteAndSwitchFullScreen)
 
     // The speed sheet, after the digit 5 chose 4x.
     player->key(QStringLiteral("5"));
+    const QImage withoutSheet = player->grab();
     player->click(kSpeed);
-    QThread::msleep(500);
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(withoutSheet, i, kSheet) > 0.3; }))
+        << "the speed sheet did not open";
     keep(player->grab(), QStringLiteral("speed-sheet-4x"));
     player->key(QStringLiteral("Escape"));
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(withoutSheet, i, kSheet) < 0.01; }))
+        << "the speed sheet did not close";
 }
 
 TEST_F(PlayerE2E, DeviceInformationAndHelpLinks)
 {
     const auto player = start({media().signedExport});
     ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
-    QThread::msleep(500);
+    const QImage closed = stillPicture(*player);
+    ASSERT_FALSE(closed.isNull());
+
     player->click(kInfo);
-    QThread::msleep(600);
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(closed, i, kPicture) > 0.3; }))
+        << "the device information did not open";
     keep(player->grab(), QStringLiteral("device-information"));
     player->key(QStringLiteral("Escape"));
-    QThread::msleep(400);
+    ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(closed, i, kPicture) < 0.01; }))
+        << "the device information did not close";
 
     player->click(kHelp);
-    QThread::msleep(600);
+    ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(closed, i, kPicture) > 0.3; }))
+        << "the help did not open";
     keep(player->grab(), QStringLiteral("help"));
-    for (const int y : {310, 359, 408, 457})
-        player->click({420, y});
+    // One link after the other: each is written by a browser process of its own.
     QFile links(home() + QStringLiteral("/opened-links.txt"));
-    ASSERT_TRUE(player->waitForImage([&](const QImage&) {
-        return links.open(QIODevice::ReadOnly) && links.readAll().count('\n') == 4 && (links.close(), true);
-    }));
+    const auto openedLinks = [&] {
+        const int count = links.open(QIODevice::ReadOnly) ? int(links.readAll().count('\n')) : 0;
+        links.close();
+        return count;
+    };
+    int clicked = 0;
+    for (const int y : {310, 359, 408, 457})
+    {
+        player->click({420, y});
+        ASSERT_TRUE(waitUntil([&] { return openedLinks() == clicked + 1; })) << "the link at " << y << " did not open";
+        ++clicked;
+    }
     links.open(QIODevice::ReadOnly);
     EXPECT_EQ(QString::fromUtf8(links.readAll()),
               QStringLiteral("https://support.example.com/en/how-to-use-vemo-media-player/\n"
@@ -257,44 +314,53 @@ TEST_F(PlayerE2E, ScreenshotsKeepTheChosenNameAndItsFormat)
     const auto player = start({media().signedExport});
     ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
     const QString pictures = home() + QStringLiteral("/Pictures/");
-    const QPoint  fileName(342, 484), open(536, 528), filters(341, 528), jpegFilter(291, 608);
-    const QRect   filterList(219, 560, 248, 60);
 
+    // Saves the picture once it holds still, through the dialog driven with the keyboard. Each
+    // save is made at another position, so the folder holds no file of the proposed name, no file
+    // is current, and Tab goes from the list to the name, the filter and Open in turn.
     const auto save = [&](const QString& typedName, bool underJpegFilter) {
+        const QImage shown = stillPicture(*player);
+        ASSERT_FALSE(shown.isNull());
         player->click(kPhoto);
-        ASSERT_TRUE(player->waitForImage(showsSaveDialog));
+        ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(shown, i, kDialogFiles) > 0.5; }))
+            << "the save dialog did not open";
         keep(player->grab(), QStringLiteral("save-dialog"));
+        player->key(QStringLiteral("Tab"));
         if (!typedName.isEmpty())
         {
-            player->click(fileName);
             player->key(QStringLiteral("ctrl+a"));
             player->type(typedName);
         }
+        player->key(QStringLiteral("Tab"));
         if (underJpegFilter)
-        {
-            const QImage closed = player->grab();
-            player->click(filters);
-            ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(closed, i, filterList) > 0.1; }));
-            player->click(jpegFilter);
-        }
-        player->click(open);
-        ASSERT_TRUE(player->waitForImage([](const QImage& i) { return !showsSaveDialog(i); }));
+            player->key(QStringLiteral("Down"));
+        player->key(QStringLiteral("Tab"));
+        player->key(QStringLiteral("space"));
+        ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(shown, i, kDialogFiles) < 0.02; }))
+            << "the save dialog did not close";
     };
     const auto written = [&](const QString& name, const QByteArray& magic) {
-        return player->waitForImage([&](const QImage&) {
-            QFile file(pictures + name);
-            return file.open(QIODevice::ReadOnly) && file.read(magic.size()) == magic;
-        });
+        QFile file(pictures + name);
+        return waitUntil([&] { return file.size() >= magic.size(); }) && file.open(QIODevice::ReadOnly)
+               && file.read(magic.size()) == magic;
+    };
+    // Five seconds on: a new name is proposed.
+    const auto stepOn = [&] {
+        const QImage before = player->grab();
+        player->key(QStringLiteral("Right"));
+        ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(before, i, kPicture) > 0.05; }));
     };
     const QByteArray png("\x89PNG"), jpeg("\xFF\xD8\xFF");
 
     ASSERT_NO_FATAL_FAILURE(save({}, false));
     EXPECT_TRUE(written(QStringLiteral("Yard_Gate_1 Jan 2024 01_00_00.png"), png)) << player->log().toStdString();
 
+    ASSERT_NO_FATAL_FAILURE(stepOn());
     ASSERT_NO_FATAL_FAILURE(save(QStringLiteral("evidence.jpg"), false));
     EXPECT_TRUE(written(QStringLiteral("evidence.jpg"), jpeg)) << player->log().toStdString();
     EXPECT_FALSE(QFile::exists(pictures + QStringLiteral("evidence.png")));
 
+    ASSERT_NO_FATAL_FAILURE(stepOn());
     ASSERT_NO_FATAL_FAILURE(save(QStringLiteral("case #7"), true));
     EXPECT_TRUE(written(QStringLiteral("case #7.jpg"), jpeg)) << player->log().toStdString();
 }
@@ -324,8 +390,7 @@ TEST_F(PlayerE2E, TimelineSeeksZoomsPreviewsAndTheControlsFade)
     // Five seconds without input: the bars fade; the next move brings them back.
     const QImage shown = player->grab();
     player->moveTo({420, 300});
-    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(shown, i, kTopButtons) > 0.2; },
-                                     std::chrono::seconds(9)))
+    EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(shown, i, kTopButtons) > 0.2; }))
         << "the controls did not fade";
     keep(player->grab(), QStringLiteral("faded"));
     player->moveTo({430, 310});
@@ -341,9 +406,11 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QProcess windowManager;
-    windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    for (int i = 0; i < 50 && !xdotool({QStringLiteral("get_desktop")}); ++i)
-        QThread::msleep(100);
+    if (!startWindowManager(windowManager))
+    {
+        std::cerr << "The window manager did not start\n";
+        return 1;
+    }
     const int status = RUN_ALL_TESTS();
     windowManager.terminate();
     windowManager.waitForFinished(5000);

@@ -1,13 +1,11 @@
 #include "PlayerSession.hpp"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcessEnvironment>
 #include <QScreen>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,6 +58,8 @@ namespace ScreensE2E
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("QT_MEDIA_BACKEND"), QStringLiteral("gstreamer"));
+        // A fresh home each time: the plug-in registry is shared instead of made at every start.
+        environment.insert(QStringLiteral("GST_REGISTRY"), QStringLiteral(TEST_GSTREAMER_REGISTRY));
         for (const char* name : {"QT_QUICK_BACKEND", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
                                  "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "BROWSER", "DEFAULT_BROWSER"})
             environment.remove(QString::fromLatin1(name));
@@ -82,28 +82,39 @@ namespace ScreensE2E
         }
     }
 
-    bool PlayerSession::waitForWindow(std::chrono::milliseconds timeout)
+    bool startWindowManager(QProcess& windowManager)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeout.count())
+        for (int attempt = 0; attempt < 3; ++attempt)
         {
-            const QStringList ids = run(QStringLiteral("xdotool"),
-                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                         m_windowName})
-                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (!ids.isEmpty())
-            {
-                m_windowId = ids.first();
-                // Keys go to the focused window, and the window's shortcuts act only while it
-                // is the active one.
-                xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_windowId});
-                QThread::msleep(500);  // the first frames
+            windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+            if (windowManager.waitForStarted(int(kPatience.count()))
+                && waitUntil([&] {
+                       return windowManager.state() != QProcess::Running || xdotool({QStringLiteral("get_desktop")});
+                   })
+                && windowManager.state() == QProcess::Running)
                 return true;
-            }
-            QThread::msleep(100);
+            windowManager.kill();
+            windowManager.waitForFinished(int(kPatience.count()));
         }
         return false;
+    }
+
+    bool PlayerSession::waitForWindow(std::chrono::milliseconds timeout)
+    {
+        const bool shown = waitUntil(
+            [this] {
+                const QStringList ids = run(QStringLiteral("xdotool"),
+                                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                             m_windowName})
+                                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                if (!ids.isEmpty())
+                    m_windowId = ids.first();
+                return !ids.isEmpty();
+            },
+            timeout);
+        // Keys go to the focused window, and the window's shortcuts act only while it is the
+        // active one.
+        return shown && xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_windowId});
     }
 
     QString PlayerSession::title() const
@@ -134,28 +145,24 @@ namespace ScreensE2E
     void PlayerSession::moveTo(QPoint point)
     {
         const QPoint global = geometry().topLeft() + point;
-        xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
-        QThread::msleep(150);
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()), QString::number(global.y())});
     }
 
     void PlayerSession::click(QPoint point, int button)
     {
         moveTo(point);
         xdotool({QStringLiteral("click"), QString::number(button)});
-        QThread::msleep(400);
     }
 
     void PlayerSession::wheel(QPoint point, bool awayFromUser)
     {
         moveTo(point);
         xdotool({QStringLiteral("click"), awayFromUser ? QStringLiteral("4") : QStringLiteral("5")});
-        QThread::msleep(400);
     }
 
     void PlayerSession::key(const QString& name)
     {
         xdotool({QStringLiteral("key"), name});
-        QThread::msleep(400);
     }
 
     void PlayerSession::type(const QString& text)

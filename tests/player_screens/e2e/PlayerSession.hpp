@@ -15,9 +15,20 @@
 namespace ScreensE2E
 {
     inline constexpr char kWindowTitle[] = "Vemo Media Player \u2014 1.0";
+    // How long a wait may take before it counts as a hang, on a machine under load.
+    inline constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(30);
 
     // Runs xdotool with the arguments; true when it succeeded.
     bool xdotool(const QStringList& arguments);
+
+    // Checks `condition` again and again until it holds; false when it still does not after
+    // `timeout`.
+    template <typename Condition>
+    bool waitUntil(Condition condition, std::chrono::milliseconds timeout = kPatience);
+
+    // Starts the window manager on this test's X server and waits until it manages the screen
+    // (it has published its desktops); a start that fails is tried again a few times.
+    bool startWindowManager(QProcess& windowManager);
 
     class PlayerSession
     {
@@ -34,23 +45,24 @@ namespace ScreensE2E
 
         // Waits for the window (found by the start of its title, as xdotool's search does not
         // match the dash); false when it did not show within the time-out.
-        bool waitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+        bool waitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(120));
         QString title() const;
         QRect   geometry() const;
 
-        // In window coordinates.
+        // In window coordinates. Each returns once the input is sent, not once the program has
+        // acted on it: a test waits for what the input shows.
         void click(QPoint point, int button = 1);
         void moveTo(QPoint point);
         void wheel(QPoint point, bool awayFromUser);
         void key(const QString& name);
-        // Types the text into the item that has the keyboard focus.
+        // Types the text with the keyboard, character by character.
         void type(const QString& text);
 
         // The window's pixels now.
         QImage grab() const;
         // Waits until `condition` holds for a fresh grab.
         template <typename Condition>
-        bool waitForImage(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+        bool waitForImage(Condition condition, std::chrono::milliseconds timeout = kPatience) const;
 
         QString log() const;
         qint64  processId() const { return m_process.processId(); }

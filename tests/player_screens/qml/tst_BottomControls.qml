@@ -162,16 +162,17 @@ TestCase {
         const info = Player.button(bottom, "Info")
         compare(info.isEnabled, false)
         mouseClick(info)
-        wait(200)
-        verify(Find.texts(window.contentItem).indexOf("Information") < 0)
 
+        // Once the information is ready the same click opens the popup, and it is the only one:
+        // the first click opened none.
         window.controller.deviceInfo = { unitMAC: "00:1A:2B:3C:4D:5E", deviceID: "VMC4030A1B2C3", durationMs: 4000 }
         window.controller.deviceInfoReady = true
         mouseClick(info)
         tryVerify(() => Find.texts(window.contentItem).indexOf("VMC4030A1B2C3") >= 0)
-        // The popup shows the map as it was when it opened.
+        compare(Find.texts(window.contentItem).filter(text => text === "Information").length, 1)
+        // The popup shows the map as it was when it opened, in the frames drawn after a change.
         window.controller.deviceInfo = { deviceID: "OTHER" }
-        wait(50)
+        verify(waitForRendering(window.contentItem))
         verify(Find.texts(window.contentItem).indexOf("OTHER") < 0)
         keyClick(Qt.Key_Escape)
         tryVerify(() => Find.texts(window.contentItem).indexOf("VMC4030A1B2C3") < 0)

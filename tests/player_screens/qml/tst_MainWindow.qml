@@ -91,9 +91,9 @@ TestCase {
 
     // With a file given at start, returning to no status shows no screen, not the welcome one.
     function test_startWithAFile() {
-        testHost.setInitialFile("file:///tmp/first.mp4")
+        testHost.setInitialFile("file:///videos/first.mp4")
         const window = openWindow()
-        compare(window.controller.calls, ["changeSource(file:///tmp/first.mp4)"])
+        compare(window.controller.calls, ["changeSource(file:///videos/first.mp4)"])
         const loader = mainLoaderOf(window)
         window.controller.sourceStatus = source.Checking
         compare(loader.state, "loadingScreen")
@@ -131,12 +131,12 @@ TestCase {
     // Only local files are opened, the first of several; text and web links are not.
     function test_drop_data() {
         return [
-            { tag: "one file", mime: { "text/uri-list": "file:///tmp/drop.mp4", "text/plain": "file:///tmp/drop.mp4" },
-              opened: ["changeSource(file:///tmp/drop.mp4)"] },
-            { tag: "first local file of several", mime: { "text/uri-list": "https://example.com/a.mp4\r\nfile:///tmp/b.mp4\r\nfile:///tmp/c.mp4" },
-              opened: ["changeSource(file:///tmp/b.mp4)"] },
+            { tag: "one file", mime: { "text/uri-list": "file:///videos/drop.mp4", "text/plain": "file:///videos/drop.mp4" },
+              opened: ["changeSource(file:///videos/drop.mp4)"] },
+            { tag: "first local file of several", mime: { "text/uri-list": "https://example.com/a.mp4\r\nfile:///videos/b.mp4\r\nfile:///videos/c.mp4" },
+              opened: ["changeSource(file:///videos/b.mp4)"] },
             { tag: "web link", mime: { "text/uri-list": "https://example.com/a.mp4" }, opened: [] },
-            { tag: "plain text", mime: { "text/plain": "file:///tmp/typed.mp4" }, opened: [] }
+            { tag: "plain text", mime: { "text/plain": "file:///videos/typed.mp4" }, opened: [] }
         ]
     }
 

@@ -33,39 +33,88 @@ TestCase {
         compare(partOf(screen, SPlayer.BottomControls).height, 60)
     }
 
-    // With the verdict final the controls fade 5 s after the last input and come back with the
-    // next one; the picture keeps its size.
+    SignalSpy {
+        id: timerRuns
+
+        signalName: "runningChanged"
+    }
+
+    SignalSpy {
+        id: timerTicks
+
+        signalName: "triggered"
+    }
+
+    // The timer whose run keeps the controls shown. The tests take its time in hand: a short
+    // interval stands for five seconds gone by, a long one for input that comes soon enough.
+    function inactivityTimerOf(screen) {
+        return Find.first(screen, item => item.inactiveTimer !== undefined).inactiveTimer
+    }
+
+    // With the verdict final the controls fade five seconds after the last input and come back
+    // with the next one; every input starts the five seconds again. The picture keeps its size.
     function test_controlsFadeAndReturn() {
         const window = Player.openWindow(testCase)
         const screen = Player.showPlayer(testCase, window, SPlayer.verificationStatus.Verified, SPlayer.sourceStatus.Valid)
         const top = partOf(screen, SPlayer.TopControls)
         const video = partOf(screen, SPlayer.VideoView)
         const height = video.height
+        const timer = inactivityTimerOf(screen)
+        compare(timer.interval, 5000)
+        compare(timer.repeat, false)
+        verify(timer.running)
         compare(top.opacity, 1)
-        wait(3000)
+
+        timerRuns.target = timer
+        timerRuns.clear()
         mouseMove(screen, 300, 300)
         mouseMove(screen, 310, 300)
-        wait(3000)
-        compare(top.opacity, 1)  // the move started the five seconds again
-        tryCompare(top, "opacity", 0, 4000)
-        compare(partOf(screen, SPlayer.Timeline).opacity, 0)
-        compare(partOf(screen, SPlayer.BottomControls).opacity, 0)
+        verify(timerRuns.count >= 2, "the move did not start the five seconds again")
+        verify(timer.running)
+
+        timerTicks.target = timer
+        timerTicks.clear()
+        timer.interval = 1
+        tryCompare(timerTicks, "count", 1)
+        tryCompare(top, "opacity", 0)
+        tryCompare(partOf(screen, SPlayer.Timeline), "opacity", 0)
+        tryCompare(partOf(screen, SPlayer.BottomControls), "opacity", 0)
         compare(video.height, height)
+
+        timer.interval = 3600000
         mouseMove(screen, 320, 300)
-        tryCompare(top, "opacity", 1, 1000)
+        verify(timer.running)
+        tryCompare(top, "opacity", 1)
     }
 
-    // While the verification runs the controls stay; after the verdict they fade 5 s later.
+    // While the verification runs the controls stay however long it takes; the verdict starts
+    // the five seconds after which they fade.
     function test_verificationHoldsTheControls() {
         const window = Player.openWindow(testCase)
         const screen = Player.showPlayer(testCase, window, SPlayer.verificationStatus.InProgress, SPlayer.sourceStatus.Valid)
         const bottom = partOf(screen, SPlayer.BottomControls)
-        wait(6000)
+        const timer = inactivityTimerOf(screen)
+        compare(timer.interval, 5000)
+        verify(timer.repeat)
+
+        timerTicks.target = timer
+        timerTicks.clear()
+        timer.interval = 1
+        tryVerify(() => timerTicks.count >= 3)
+        verify(timer.running)
         compare(bottom.opacity, 1)
+
+        timer.interval = 3600000
+        timerRuns.target = timer
+        timerRuns.clear()
         window.controller.verificationStatus = SPlayer.verificationStatus.Verified
-        wait(4000)
+        compare(timer.repeat, false)
+        verify(timerRuns.count >= 2, "the verdict did not start the five seconds")
+        verify(timer.running)
         compare(bottom.opacity, 1)
-        tryCompare(bottom, "opacity", 0, 3000)
+
+        timer.interval = 1
+        tryCompare(bottom, "opacity", 0)
     }
 
     function test_pictureOutputsClicksAndZoom() {

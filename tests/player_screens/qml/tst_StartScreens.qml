@@ -62,12 +62,12 @@ TestCase {
     function test_openAFile() {
         const window = Player.openWindow(testCase)
         const controller = window.controller
-        controller.videoFolder = "file:///tmp/videos"
+        controller.videoFolder = "file://" + testHost.dataFolder
         controller.sourceStatus = SPlayer.sourceStatus.Unsupported  // a new screen reads the folder
         controller.clearCalls()
         const screen = Player.mainLoader(window).item
         const dialog = fileDialogOf(screen)
-        compare(String(dialog.currentFolder), "file:///tmp/videos")
+        compare(String(dialog.currentFolder), "file://" + testHost.dataFolder)
         compare(dialog.nameFilters, ["Videos/MP4 (*.mp4)"])
 
         const file = Qt.resolvedUrl("tst_StartScreens.qml")  // a file that exists

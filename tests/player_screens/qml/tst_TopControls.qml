@@ -53,8 +53,12 @@ TestCase {
         mouseClick(badge)
         const dialogShown = () => Find.texts(window.contentItem).indexOf(data.title) >= 0
         if (!data.clickable) {
-            wait(300)
-            verify(Find.texts(window.contentItem).indexOf("Got it") < 0)
+            // Proof that the click arrived: once the verdict is final the same click opens the
+            // dialog, and it is the only one.
+            window.controller.verificationStatus = verification.Verified
+            mouseClick(badgeWithText(top, "Verified"))
+            tryVerify(() => Find.texts(window.contentItem).indexOf("Video integrity is confirmed") >= 0)
+            compare(Find.findAll(window.contentItem, item => item.visible && item.text === "Got it" && item.sideMargins !== undefined).length, 1)
             return
         }
         tryVerify(dialogShown)
@@ -223,16 +227,16 @@ TestCase {
         window.controller.screenshotProposal = ""
         window.controller.clearCalls()
         mouseClick(Player.button(top, "Photo"))
-        wait(200)
+        // The click's handler ran to its end, and it opens the dialog there or never.
+        compare(window.controller.calls, ["prepareScreenshot()"])
         compare(saveDialogOf(top).visible, false)
         compare(window.isDialogOpened, false)
-        compare(window.controller.calls, ["prepareScreenshot()"])
     }
 
     function test_screenshotSaved_data() {
         return [
-            { tag: "as proposed", filter: 0, saved: "saveScreenshot(file:///tmp/shots/Gate_1 Jan 2024 00_00_05.png)" },
-            { tag: "JPEG filter chosen", filter: 1, saved: "saveScreenshot(file:///tmp/shots/Gate_1 Jan 2024 00_00_05.png)" }
+            { tag: "as proposed", filter: 0, saved: "saveScreenshot(file://" + testHost.dataFolder + "/Gate_1 Jan 2024 00_00_05.png)" },
+            { tag: "JPEG filter chosen", filter: 1, saved: "saveScreenshot(file://" + testHost.dataFolder + "/Gate_1 Jan 2024 00_00_05.png)" }
         ]
     }
 
@@ -240,13 +244,13 @@ TestCase {
         const window = Player.openWindow(testCase)
         const top = topControlsOf(window, verification.Verified)
         const controller = window.controller
-        controller.screenshotProposal = "file:///tmp/shots/Gate_1 Jan 2024 00_00_05.png"
+        controller.screenshotProposal = "file://" + testHost.dataFolder + "/Gate_1 Jan 2024 00_00_05.png"
         controller.clearCalls()
         mouseClick(Player.button(top, "Photo"))
         const dialog = saveDialogOf(top)
         tryCompare(dialog, "visible", true)
-        compare(String(dialog.currentFolder), "file:///tmp/shots")
-        compare(String(dialog.selectedFile), "file:///tmp/shots/Gate_1 Jan 2024 00_00_05.png")
+        compare(String(dialog.currentFolder), "file://" + testHost.dataFolder)
+        compare(String(dialog.selectedFile), "file://" + testHost.dataFolder + "/Gate_1 Jan 2024 00_00_05.png")
         compare(dialog.nameFilters, ["Images/PNG (*.png)", "Images/JPEG (*.jpg)"])
         compare(window.isDialogOpened, true)
         verify(top.shouldBeVisible)
@@ -264,7 +268,7 @@ TestCase {
         const window = Player.openWindow(testCase)
         const controller = window.controller
         const top = topControlsOf(window, verification.Verified)
-        controller.screenshotProposal = "file:///tmp/shots/a.png"
+        controller.screenshotProposal = "file://" + testHost.dataFolder + "/a.png"
         mouseClick(Player.button(top, "Photo"))
         const dialog = saveDialogOf(top)
         tryCompare(dialog, "visible", true)
@@ -283,7 +287,7 @@ TestCase {
     function test_failedScreenshotIsReported() {
         const window = Player.openWindow(testCase)
         topControlsOf(window, verification.Verified)
-        window.controller.failScreenshot("file:///tmp/shots/full%20disk.png")
-        tryVerify(() => Find.texts(window.contentItem).indexOf("/tmp/shots/full disk.png") >= 0)
+        window.controller.failScreenshot("file://" + testHost.dataFolder + "/full%20disk.png")
+        tryVerify(() => Find.texts(window.contentItem).indexOf(testHost.dataFolder + "/full disk.png") >= 0)
     }
 }
