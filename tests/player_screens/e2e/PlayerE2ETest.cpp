@@ -315,9 +315,9 @@ TEST_F(PlayerE2E, ScreenshotsKeepTheChosenNameAndItsFormat)
     ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
     const QString pictures = home() + QStringLiteral("/Pictures/");
 
-    // Saves the picture once it holds still, through the dialog driven with the keyboard. Each
-    // save is made at another position, so the folder holds no file of the proposed name, no file
-    // is current, and Tab goes from the list to the name, the filter and Open in turn.
+    // Saves the picture once it holds still, through the dialog driven with the keyboard. The
+    // folder holds no file of the proposed name (the test sees to it), so no file is current and
+    // Tab goes from the list to the name, the filter and Open in turn.
     const auto save = [&](const QString& typedName, bool underJpegFilter) {
         const QImage shown = stillPicture(*player);
         ASSERT_FALSE(shown.isNull());
@@ -344,7 +344,7 @@ TEST_F(PlayerE2E, ScreenshotsKeepTheChosenNameAndItsFormat)
         return waitUntil([&] { return file.size() >= magic.size(); }) && file.open(QIODevice::ReadOnly)
                && file.read(magic.size()) == magic;
     };
-    // Five seconds on: a new name is proposed.
+    // Five seconds on: the name of the first save is no longer proposed.
     const auto stepOn = [&] {
         const QImage before = player->grab();
         player->key(QStringLiteral("Right"));
@@ -360,7 +360,6 @@ TEST_F(PlayerE2E, ScreenshotsKeepTheChosenNameAndItsFormat)
     EXPECT_TRUE(written(QStringLiteral("evidence.jpg"), jpeg)) << player->log().toStdString();
     EXPECT_FALSE(QFile::exists(pictures + QStringLiteral("evidence.png")));
 
-    ASSERT_NO_FATAL_FAILURE(stepOn());
     ASSERT_NO_FATAL_FAILURE(save(QStringLiteral("case #7"), true));
     EXPECT_TRUE(written(QStringLiteral("case #7.jpg"), jpeg)) << player->log().toStdString();
 }

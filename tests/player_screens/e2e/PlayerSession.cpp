@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMap>
 #include <QPixmap>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -21,6 +22,15 @@ namespace ScreensE2E
             if (!process.waitForFinished(10000) || process.exitCode() != 0)
                 return {};
             return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        }
+
+        // The NAME=value lines that xdotool prints with --shell.
+        QMap<QString, int> shellValues(const QStringList& arguments)
+        {
+            QMap<QString, int> values;
+            for (const QString& line : run(QStringLiteral("xdotool"), arguments).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                values.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+            return values;
         }
 
         // A stand-in for the system browser: it writes the link it is given, and opens nothing.
@@ -124,28 +134,21 @@ namespace ScreensE2E
 
     QRect PlayerSession::geometry() const
     {
-        const QString shell = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_windowId});
-        QRect         rect;
-        for (const QString& line : shell.split(QLatin1Char('\n')))
-        {
-            const QString name  = line.section(QLatin1Char('='), 0, 0);
-            const int     value = line.section(QLatin1Char('='), 1).toInt();
-            if (name == QLatin1String("X"))
-                rect.moveLeft(value);
-            else if (name == QLatin1String("Y"))
-                rect.moveTop(value);
-            else if (name == QLatin1String("WIDTH"))
-                rect.setWidth(value);
-            else if (name == QLatin1String("HEIGHT"))
-                rect.setHeight(value);
-        }
-        return rect;
+        const QMap<QString, int> values = shellValues({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_windowId});
+        return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")), values.value(QStringLiteral("WIDTH")),
+                     values.value(QStringLiteral("HEIGHT")));
     }
 
     void PlayerSession::moveTo(QPoint point)
     {
         const QPoint global = geometry().topLeft() + point;
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()), QString::number(global.y())});
+        xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+        // Until the server has the pointer there (mousemove --sync would wait for ever when the
+        // pointer is there already).
+        waitUntil([&] {
+            const QMap<QString, int> values = shellValues({QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+            return QPoint(values.value(QStringLiteral("X"), -1), values.value(QStringLiteral("Y"), -1)) == global;
+        });
     }
 
     void PlayerSession::click(QPoint point, int button)

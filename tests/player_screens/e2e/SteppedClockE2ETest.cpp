@@ -97,10 +97,12 @@ TEST(SteppedClockE2E, BothStretchesAreOnTheTimeline)
 
     const std::pair<const char*, double> stops[] = {
         {"the first stretch's end", 4999}, {"the second stretch's start", 1000}, {"the second stretch's end", 6999}};
+    int moves = 0;
     for (const auto& [name, ms] : stops)
     {
         player.key(QStringLiteral("period"));
-        player.moveTo(kOverPicture);
+        // The pointer moves, so the controls and the timeline with them stay shown.
+        player.moveTo(kOverPicture + QPoint(++moves % 2, 0));
         EXPECT_TRUE(player.waitForImage([x = xOf(ms)](const QImage& i) { return cursorNear(i, x); }))
             << name << ": the cursor is at " << cursorIn(player.grab()).value_or(-1) << ", not " << xOf(ms);
         keep(player.grab(), QStringLiteral("stepped-clock-") + QString::number(ms));
