@@ -1,7 +1,8 @@
 // The player itself, reporting every two seconds on standard error what its window's scene
 // holds and how often it draws: items in the tree, how many of them are visible, how many take
-// hover events (those the pointer's hover is delivered through on every frame), and frames per
-// second. Run it in place of the player:
+// hover events (those the pointer's hover is delivered through on every frame), frames per
+// second, and the items drawn apart into textures (layered items and effect sources), each of
+// which costs a texture and a render pass. Run it in place of the player:
 //   bench/playback_cpu.sh build --program build/bench/bench_scene_census --output census.txt
 //
 // Usage: bench_scene_census [file]   (the player's own arguments)
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMap>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -29,13 +31,24 @@ namespace
         int                 hover = 0;         // accepting hover events
         int                 visibleHover = 0;  // … and visible and enabled
         QMap<QString, int>  hoverByType;
+        QStringList         layers;  // items drawn apart into a texture: layered ones and effect sources
     };
+
+    QString describe(const QQuickItem* item)
+    {
+        QStringList path;
+        for (const QQuickItem* at = item; at && path.size() < 4; at = at->parentItem())
+            path << QString::fromLatin1(at->metaObject()->className()).section(QLatin1Char('_'), 0, 0);
+        return QStringLiteral("%1 (%2x%3)").arg(path.join(QStringLiteral(" < "))).arg(item->width()).arg(item->height());
+    }
 
     void count(QQuickItem* item, Census& census, bool parentShown)
     {
         const bool shown = parentShown && item->isVisible();
         ++census.items;
         census.visible += shown;
+        if (item->property("sourceItem").value<QQuickItem*>() || QQmlProperty::read(item, QStringLiteral("layer.enabled")).toBool())
+            census.layers << describe(item) + (shown ? QString() : QStringLiteral(", itself hidden"));
         if (item->acceptHoverEvents())
         {
             ++census.hover;
@@ -83,6 +96,8 @@ namespace
                 std::fprintf(stderr, "scene: %d items, %d visible, %d take hover (%d visible: %s), %.1f frames/s, %.1f play-position updates/s\n",
                              census.items, census.visible, census.hover, census.visibleHover, qPrintable(types.join(QStringLiteral(", "))),
                              m_frames / seconds, m_positions / seconds);
+                for (const QString& layer : census.layers)
+                    std::fprintf(stderr, "  layer: %s\n", qPrintable(layer));
                 m_frames    = 0;
                 m_positions = 0;
             }
