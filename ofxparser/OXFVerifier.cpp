@@ -61,6 +61,14 @@ namespace OFXParser
                 qDebug() << "ERR_get_error: " << code;
         }
 
+        // Every tampered verdict is logged with its reason, flushed at once like the other verdicts.
+        void reportTampered(QPromise<VerificationStatus>& promise, const char* reason)
+        {
+            qInfo() << reason;
+            qInfo() << "Validation result " << "kTampered";
+            promise.addResult(kTampered);
+        }
+
         // The first common name of the certificate's subject in the subject's own (DER) order;
         // none when the bytes are no certificate or its subject has no common name.
         std::optional<QString> firstCommonName(const QByteArray& der)
@@ -114,8 +122,7 @@ namespace OFXParser
         certificate = QSslCertificate(data.certificate, QSsl::Der);
         if (certificate.isNull())
         {
-            qDebug() << "Failed to create QSslCertificate.";
-            promise.addResult(kTampered);
+            reportTampered(promise, "Failed to create QSslCertificate.");
             return;
         }
 
@@ -123,8 +130,7 @@ namespace OFXParser
         const std::optional<QString> commonName = firstCommonName(data.certificate);
         if (!commonName || *commonName != deviceId)
         {
-            qDebug() << "Device ID missmatch";
-            promise.addResult(kTampered);
+            reportTampered(promise, "Device ID missmatch");
             return;
         }
         verifyFile(file, promise);
@@ -132,18 +138,12 @@ namespace OFXParser
 
     void OXFVerifier::verifyFile(const ExportFile& file, QPromise<VerificationStatus>& promise)
     {
-        auto tampered = [&promise](const char* reason) {
-            qInfo() << reason;
-            qInfo() << "Validation result " << "kTampered";
-            promise.addResult(kTampered);
-        };
-
         // A file signed again keeps its signed range short of the end; what follows may only be
         // the later signings themselves. Anything else there (a forged reference point, a
         // replaced time-zone table) would otherwise pass unseen.
         if (data.signedEnd < data.metaOffset + data.metaSize && data.laterSigningsEnd != file.identity().size)
         {
-            tampered("Unsigned data follows the signed range");
+            reportTampered(promise, "Unsigned data follows the signed range");
             return;
         }
 
@@ -156,7 +156,7 @@ namespace OFXParser
                 return;
             case HashOutcome::ReadFailed:
                 // The file no longer holds what was parsed: it cannot be the signed file.
-                tampered("Failed to read data");
+                reportTampered(promise, "Failed to read data");
                 return;
             case HashOutcome::Hashed:
                 break;
@@ -165,7 +165,7 @@ namespace OFXParser
         // opened, unchanged, and still the one its path names, which is what the player plays.
         if (!file.unchanged())
         {
-            tampered("The file changed while it was being verified");
+            reportTampered(promise, "The file changed while it was being verified");
             return;
         }
 
