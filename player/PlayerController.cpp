@@ -1,5 +1,7 @@
 #include "PlayerController.hpp"
 
+#include "VideoDecoderThreads.hpp"
+
 #include <RootCertificate.hpp>
 
 #include <QAudioOutput>
@@ -40,6 +42,7 @@ namespace SecuredPlayer
     PlayerController::PlayerController(QByteArray rootCertificatePem, QObject* parent)
         : QObject(parent), m_timelineController(new TimelineController(this)), m_parser(std::move(rootCertificatePem))
     {
+        limitVideoDecoderThreads();
         connectParts();
         m_player.setPlaybackRate(m_playbackSpeed);
         if (QCoreApplication* application = QCoreApplication::instance())

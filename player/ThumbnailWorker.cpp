@@ -1,6 +1,7 @@
 #include "ThumbnailWorker.hpp"
 
 #include "ThumbnailController.hpp"
+#include "VideoDecoderThreads.hpp"
 
 #include <QDebug>
 #include <QMediaPlayer>
@@ -58,6 +59,7 @@ namespace SecuredPlayer
 
     void ThumbnailWorker::createPlayer()
     {
+        limitVideoDecoderThreads();
         m_player    = new QMediaPlayer(this);
         m_videoSink = new QVideoSink(this);
         m_player->setVideoSink(m_videoSink);

@@ -15,8 +15,10 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtcore
   qml6-module-qtmultimedia qml6-module-qt5compat-graphicaleffects qml6-module-qttest
   qml6-module-qt-labs-folderlistmodel
-  # playback (GStreamer back end of Qt Multimedia)
+  # playback (GStreamer back end of Qt Multimedia; its headers let the player bound the threads
+  # of the video decoders)
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  libgstreamer1.0-dev
   # assets made at build time
   fonts-roboto-unhinted python3-fonttools
   # tests and tools
