@@ -3,10 +3,15 @@
 // memory are sampled from /proc; then mpv plays the same file in a window of the same size, when
 // it is installed. Goals: player CPU at most 1.5 x mpv's, GUI thread below 40 % of one core,
 // resident memory at most 1.5 x mpv's.
+// The two take turns for several rounds and the goals are judged on the medians: the CPU a
+// virtual machine gives drifts by a third within minutes, and a single pair of samples taken a
+// minute apart measured that drift as often as the players.
 //
 // Usage: bench/playback_cpu.sh [BUILD_DIR] [options]   (starts Xvfb and openbox, then this program)
-//   bench_playback_cpu [--media DIR] [--seconds N] [--pointer picture|timeline|away] [--perf FILE]
-//                      [--program PATH] [--output FILE] [--after-fade]
+//   bench_playback_cpu [--media DIR] [--seconds N] [--rounds N] [--pointer picture|timeline|away]
+//                      [--perf FILE] [--program PATH] [--output FILE] [--after-fade]
+//   --rounds   turns of the player and mpv (default 3); --perf and --output keep the first
+//              round's
 //   --after-fade  samples steady playback: from when the controls have faded (5 s after the
 //              last input), not from the start of playback
 //   --media    folder where the export is made once and reused (default: bench-media beside
@@ -38,7 +43,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace ScreensE2E;
 
@@ -215,6 +222,26 @@ namespace
     {
         std::printf("  %-38s %7.1f %s %7.1f   %s\n", what, value, relation, goal, met ? "met" : "NOT MET");
     }
+
+    double median(const std::vector<Figures>& rounds, double Figures::*figure)
+    {
+        std::vector<double> values;
+        for (const Figures& round : rounds)
+            values.push_back(round.*figure);
+        std::sort(values.begin(), values.end());
+        const size_t middle = values.size() / 2;
+        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    }
+
+    Figures medians(const std::vector<Figures>& rounds)
+    {
+        Figures figures;
+        figures.cpuPercent       = median(rounds, &Figures::cpuPercent);
+        figures.guiThreadPercent = median(rounds, &Figures::guiThreadPercent);
+        figures.residentMiB      = median(rounds, &Figures::residentMiB);
+        figures.peakResidentMiB  = median(rounds, &Figures::peakResidentMiB);
+        return figures;
+    }
 }
 
 int main(int argc, char** argv)
@@ -225,6 +252,7 @@ int main(int argc, char** argv)
     options.addOption({QStringLiteral("media"), QStringLiteral("Folder of the export, made once."), QStringLiteral("dir"),
                        QCoreApplication::applicationDirPath() + QStringLiteral("/bench-media")});
     options.addOption({QStringLiteral("seconds"), QStringLiteral("Seconds sampled."), QStringLiteral("n"), QStringLiteral("10")});
+    options.addOption({QStringLiteral("rounds"), QStringLiteral("Turns of the player and mpv."), QStringLiteral("n"), QStringLiteral("3")});
     options.addOption({QStringLiteral("pointer"), QStringLiteral("picture, timeline or away."), QStringLiteral("place"),
                        QStringLiteral("picture")});
     options.addOption({QStringLiteral("perf"), QStringLiteral("perf data file for the GUI thread."), QStringLiteral("file")});
@@ -241,31 +269,44 @@ int main(int argc, char** argv)
     std::printf("File: %s (%.0f MiB), %g s sampled, pointer over the %s\n", qPrintable(file), QFileInfo(file).size() / 1048576.0, seconds,
                 qPrintable(place));
 
-    const PlayerRun run{options.isSet(QStringLiteral("after-fade")), QFileInfo(options.value(QStringLiteral("program"))).absoluteFilePath(), pointer, options.value(QStringLiteral("perf")),
-                        options.value(QStringLiteral("output"))};
-    const std::optional<Figures> player = measurePlayer(file, seconds, run);
-    if (!player)
-        return 1;
-    print("secured_player", *player);
-
+    PlayerRun run{options.isSet(QStringLiteral("after-fade")), QFileInfo(options.value(QStringLiteral("program"))).absoluteFilePath(),
+                  pointer, options.value(QStringLiteral("perf")), options.value(QStringLiteral("output"))};
+    const int     rounds  = std::max(1, options.value(QStringLiteral("rounds")).toInt());
     const QString mpvPath = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    std::vector<Figures> playerRounds, mpvRounds;
+    for (int round = 1; round <= rounds; ++round)
+    {
+        std::printf("Round %d of %d\n", round, rounds);
+        const std::optional<Figures> player = measurePlayer(file, seconds, run);
+        if (!player)
+            return 1;
+        print("secured_player", *player);
+        playerRounds.push_back(*player);
+        run.perfFile.clear();
+        run.outputFile.clear();
+        if (mpvPath.isEmpty())
+            continue;
+        const std::optional<Figures> mpv = measureMpv(mpvPath, file, seconds);
+        if (!mpv)
+            return 1;
+        print("mpv", *mpv);
+        mpvRounds.push_back(*mpv);
+    }
+
+    const Figures player = medians(playerRounds);
+    const bool    gui    = player.guiThreadPercent < 40;
     if (mpvPath.isEmpty())
     {
-        std::printf("mpv is not installed: no comparison. GUI thread goal (< 40 %%): %s\n",
-                    player->guiThreadPercent < 40 ? "met" : "NOT MET");
-        return player->guiThreadPercent < 40 ? 0 : 2;
+        std::printf("mpv is not installed: no comparison. GUI thread goal (< 40 %%, median %.1f): %s\n", player.guiThreadPercent,
+                    gui ? "met" : "NOT MET");
+        return gui ? 0 : 2;
     }
-    const std::optional<Figures> mpv = measureMpv(mpvPath, file, seconds);
-    if (!mpv)
-        return 1;
-    print("mpv", *mpv);
-
-    const bool cpu = player->cpuPercent <= 1.5 * mpv->cpuPercent;
-    const bool gui = player->guiThreadPercent < 40;
-    const bool rss = player->residentMiB <= 1.5 * mpv->residentMiB;
-    std::printf("Goals:\n");
-    judge("player CPU % <= 1.5 x mpv's", player->cpuPercent, "<=", 1.5 * mpv->cpuPercent, cpu);
-    judge("GUI thread % of one core < 40", player->guiThreadPercent, "<", 40, gui);
-    judge("player RSS MiB <= 1.5 x mpv's", player->residentMiB, "<=", 1.5 * mpv->residentMiB, rss);
+    const Figures mpv = medians(mpvRounds);
+    const bool    cpu = player.cpuPercent <= 1.5 * mpv.cpuPercent;
+    const bool    rss = player.residentMiB <= 1.5 * mpv.residentMiB;
+    std::printf("Goals, on the medians of %d round(s):\n", rounds);
+    judge("player CPU % <= 1.5 x mpv's", player.cpuPercent, "<=", 1.5 * mpv.cpuPercent, cpu);
+    judge("GUI thread % of one core < 40", player.guiThreadPercent, "<", 40, gui);
+    judge("player RSS MiB <= 1.5 x mpv's", player.residentMiB, "<=", 1.5 * mpv.residentMiB, rss);
     return cpu && gui && rss ? 0 : 2;
 }
