@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace OFXParser
@@ -12,20 +11,21 @@ namespace OFXParser
         const int descriptor = ::open(path.toStdString().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0)
             return nullptr;
-        struct stat status = {};
-        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        // The box stream refuses anything but a regular file.
+        auto stream = ISOBMFF::BinaryFileStream::FromDescriptor(descriptor);
+        if (!stream->IsOpen())
         {
             ::close(descriptor);
             return nullptr;
         }
-        return std::unique_ptr<ExportFile>(new ExportFile(descriptor, path, FileIdentity::ofDescriptor(descriptor)));
+        return std::unique_ptr<ExportFile>(new ExportFile(descriptor, path, std::move(stream)));
     }
 
-    ExportFile::ExportFile(int descriptor, QString path, FileIdentity identity)
+    ExportFile::ExportFile(int descriptor, QString path, std::unique_ptr<ISOBMFF::BinaryFileStream> stream)
         : descriptor(descriptor),
           path(std::move(path)),
-          openedIdentity(identity),
-          boxStream(ISOBMFF::BinaryFileStream::FromDescriptor(descriptor))
+          openedIdentity(FileIdentity::ofDescriptor(descriptor)),
+          boxStream(std::move(stream))
     {
     }
 

@@ -27,14 +27,15 @@ namespace OFXParser
         // The bytes of this open file, as the box parser reads them.
         ISOBMFF::BinaryStream& stream() { return *boxStream; }
         // Reads up to count bytes from offset: fewer only at the end of the file; -1 when the
-        // read fails.
+        // read fails. Straight from the file, not through the box stream's cache: the hash covers
+        // the bytes on disk, not those the parse read earlier.
         qint64 read(qint64 offset, char* destination, qint64 count) const;
         // Whether the open file and the file at its path both still have the identity taken when
         // it was opened.
         bool unchanged() const;
 
     private:
-        ExportFile(int descriptor, QString path, FileIdentity identity);
+        ExportFile(int descriptor, QString path, std::unique_ptr<ISOBMFF::BinaryFileStream> stream);
 
         int                                        descriptor;
         QString                                    path;

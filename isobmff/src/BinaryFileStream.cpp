@@ -42,6 +42,11 @@ namespace ISOBMFF
 
     BinaryFileStream::~BinaryFileStream() = default;
 
+    bool BinaryFileStream::IsOpen() const
+    {
+        return impl->file != nullptr;
+    }
+
     void BinaryFileStream::Read(uint8_t* destination, uint64_t count)
     {
         impl->RequireOpen();

@@ -21,6 +21,9 @@ namespace ISOBMFF
         BinaryFileStream& operator=(const BinaryFileStream&) = delete;
         ~BinaryFileStream() override;
 
+        // False when the file could not be opened or is no regular file.
+        bool IsOpen() const;
+
         void     Read(uint8_t* destination, uint64_t count) override;
         uint64_t Tell() const override;
         uint64_t FileOffset() const override;
