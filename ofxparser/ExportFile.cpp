@@ -1,37 +1,36 @@
 #include "ExportFile.hpp"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace OFXParser
 {
     std::unique_ptr<ExportFile> ExportFile::open(const QString& path)
     {
-        const int descriptor = ::open(path.toStdString().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0)
-            return nullptr;
-        // The box stream refuses anything but a regular file.
-        auto stream = ISOBMFF::BinaryFileStream::FromDescriptor(descriptor);
-        if (!stream->IsOpen())
-        {
-            ::close(descriptor);
-            return nullptr;
-        }
-        return std::unique_ptr<ExportFile>(new ExportFile(descriptor, path, std::move(stream)));
+        return make(FileHandle::open(path), path);
     }
 
-    ExportFile::ExportFile(int descriptor, QString path, std::unique_ptr<ISOBMFF::BinaryFileStream> stream)
-        : descriptor(descriptor),
-          path(std::move(path)),
-          openedIdentity(FileIdentity::ofDescriptor(descriptor)),
+    std::unique_ptr<ExportFile> ExportFile::duplicate(int descriptor, QString watchedPath)
+    {
+        return make(FileHandle::duplicate(descriptor), std::move(watchedPath));
+    }
+
+    std::unique_ptr<ExportFile> ExportFile::make(FileHandle handle, QString watchedPath)
+    {
+        if (!handle.isOpen())
+            return nullptr;
+        auto stream = ISOBMFF::BinaryFileStream::FromDescriptor(handle.descriptor());
+        if (!stream->IsOpen())
+            return nullptr;
+        return std::unique_ptr<ExportFile>(new ExportFile(std::move(handle), std::move(watchedPath), std::move(stream)));
+    }
+
+    ExportFile::ExportFile(FileHandle handle, QString watchedPath, std::unique_ptr<ISOBMFF::BinaryFileStream> stream)
+        : file(std::move(handle)),
+          watchedPath(std::move(watchedPath)),
+          openedIdentity(file.identity()),
           boxStream(std::move(stream))
     {
-    }
-
-    ExportFile::~ExportFile()
-    {
-        ::close(descriptor);
     }
 
     qint64 ExportFile::read(qint64 offset, char* destination, qint64 count) const
@@ -39,7 +38,7 @@ namespace OFXParser
         qint64 done = 0;
         while (done < count)
         {
-            const ssize_t got = ::pread(descriptor, destination + done, size_t(count - done), off_t(offset + done));
+            const ssize_t got = ::pread(file.descriptor(), destination + done, size_t(count - done), off_t(offset + done));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
@@ -53,6 +52,7 @@ namespace OFXParser
 
     bool ExportFile::unchanged() const
     {
-        return FileIdentity::ofDescriptor(descriptor) == openedIdentity && FileIdentity::ofPath(path) == openedIdentity;
+        return file.identity() == openedIdentity &&
+               (watchedPath.isEmpty() || FileIdentity::ofPath(watchedPath) == openedIdentity);
     }
 }

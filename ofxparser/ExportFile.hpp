@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileHandle.hpp"
 #include "FileIdentity.hpp"
 
 #include <ISOBMFF/BinaryFileStream.hpp>
@@ -12,14 +13,19 @@ namespace OFXParser
 {
     // The one open file through which a task both parses and hashes an export, so that the two
     // read the same file whatever happens at its path meanwhile. Its identity is taken when it
-    // is opened; `unchanged` tells whether the open file and the file at the path still have it.
+    // is made; `unchanged` tells whether the open file still has it and, where a path is
+    // watched, whether the path still names that file.
     class ExportFile
     {
     public:
-        // Opens a regular file read-only. The open never blocks: a named pipe, a device or a
-        // folder is refused at once. Null when the file cannot be opened.
+        // Opens a regular file read-only, never blocking, and watches its path. Null when the
+        // file cannot be opened.
         static std::unique_ptr<ExportFile> open(const QString& path);
-        ~ExportFile();
+        // Reads a file that the caller has opened, through a duplicate of its descriptor. A
+        // watched path (when not empty) must go on naming that file, as it must for a player
+        // that opens the file again by its path. Null when the descriptor is no open regular
+        // file.
+        static std::unique_ptr<ExportFile> duplicate(int descriptor, QString watchedPath);
         ExportFile(const ExportFile&)            = delete;
         ExportFile& operator=(const ExportFile&) = delete;
 
@@ -30,15 +36,16 @@ namespace OFXParser
         // read fails. Straight from the file, not through the box stream's cache: the hash covers
         // the bytes on disk, not those the parse read earlier.
         qint64 read(qint64 offset, char* destination, qint64 count) const;
-        // Whether the open file and the file at its path both still have the identity taken when
-        // it was opened.
+        // Whether the open file, and the file at the watched path if there is one, both still
+        // have the identity taken when this object was made.
         bool unchanged() const;
 
     private:
-        ExportFile(int descriptor, QString path, std::unique_ptr<ISOBMFF::BinaryFileStream> stream);
+        static std::unique_ptr<ExportFile> make(FileHandle handle, QString watchedPath);
+        ExportFile(FileHandle handle, QString watchedPath, std::unique_ptr<ISOBMFF::BinaryFileStream> stream);
 
-        int                                        descriptor;
-        QString                                    path;
+        FileHandle                                 file;
+        QString                                    watchedPath;
         FileIdentity                               openedIdentity;
         std::unique_ptr<ISOBMFF::BinaryFileStream> boxStream;
     };

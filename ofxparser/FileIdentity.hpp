@@ -17,6 +17,8 @@ namespace OFXParser
         qint64  modifiedNanoseconds = 0;
 
         bool isValid() const { return size >= 0; }
+        // Whether both name one file, as it may be at different moments.
+        bool isSameFile(const FileIdentity& other) const { return isValid() && device == other.device && inode == other.inode; }
 
         // The file that a (UTF-8) path names now, symbolic links followed; invalid when none.
         static FileIdentity ofPath(const QString& path);

@@ -161,8 +161,8 @@ namespace OFXParser
             case HashOutcome::Hashed:
                 break;
         }
-        // The parse and the hash read this one open file; it must still be the file that was
-        // opened, unchanged, and still the one its path names, which is what the player plays.
+        // The parse and the hash read this one open file; it must still be unchanged and, where
+        // the player opens the file again by its path, still the one that path names.
         if (!file.unchanged())
         {
             reportTampered(promise, "The file changed while it was being verified");

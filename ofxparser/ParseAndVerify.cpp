@@ -101,11 +101,16 @@ namespace OFXParser
     void parseAndVerify(const QString& path, const QByteArray& rootCertificatePem, QPromise<VerificationStatus>& promise,
                         const ParseAndVerifyOutputs& outputs)
     {
+        // Opened once: the parse and the hash read this same file, whatever happens at the path.
+        parseAndVerify(ExportFile::open(path), path, rootCertificatePem, promise, outputs);
+    }
+
+    void parseAndVerify(std::unique_ptr<ExportFile> file, const QString& path, const QByteArray& rootCertificatePem,
+                        QPromise<VerificationStatus>& promise, const ParseAndVerifyOutputs& outputs)
+    {
         const auto parser = prepareISOParser(promise);
         promise.addResult(kParsing);
 
-        // Opened once: the parse and the hash read this same file, whatever happens at the path.
-        const std::unique_ptr<ExportFile> file = ExportFile::open(path);
         if (!file)
         {
             qDebug() << "Failed to parse file" << path;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExportFile.hpp"
 #include "FileIdentity.hpp"
 #include "ParseResults.hpp"
 
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace ISOBMFF
 {
@@ -35,4 +37,8 @@ namespace OFXParser
     // cancellation points once the promise is cancelled.
     void parseAndVerify(const QString& path, const QByteArray& rootCertificatePem, QPromise<VerificationStatus>& promise,
                         const ParseAndVerifyOutputs& outputs = {});
+    // The same for an export opened already (null when it could not be); the path names it in
+    // the log.
+    void parseAndVerify(std::unique_ptr<ExportFile> file, const QString& path, const QByteArray& rootCertificatePem,
+                        QPromise<VerificationStatus>& promise, const ParseAndVerifyOutputs& outputs = {});
 }

@@ -13,8 +13,14 @@ namespace OFXParser
     class ParseTask
     {
     public:
-        ParseTask(VideoParser* owner, QString path, quint64 generation)
-            : owner(owner), path(std::move(path)), generation(generation), rootCertificatePem(owner->rootCertificatePem)
+        // Opens the path itself when no opened file is given.
+        ParseTask(VideoParser* owner, QString path, std::shared_ptr<const FileHandle> opened, bool watchPath)
+            : owner(owner),
+              path(std::move(path)),
+              opened(std::move(opened)),
+              watchPath(watchPath),
+              generation(owner->generation),
+              rootCertificatePem(owner->rootCertificatePem)
         {
         }
 
@@ -26,7 +32,9 @@ namespace OFXParser
             outputs.description = [this](const OnvifMetaData& description, const VideoData& video) {
                 publish(&VideoParser::videoDescription, description, video);
             };
-            parseAndVerify(path, rootCertificatePem, promise, outputs);
+            std::unique_ptr<ExportFile> file = opened ? ExportFile::duplicate(opened->descriptor(), watchPath ? path : QString())
+                                                      : ExportFile::open(path);
+            parseAndVerify(std::move(file), path, rootCertificatePem, promise, outputs);
         }
 
     private:
@@ -45,9 +53,11 @@ namespace OFXParser
                 Qt::QueuedConnection);
         }
 
-        VideoParser* owner;
-        QString      path;
-        quint64      generation;
+        VideoParser*                      owner;
+        QString                           path;
+        std::shared_ptr<const FileHandle> opened;
+        bool                              watchPath;
+        quint64                           generation;
         QByteArray   rootCertificatePem;
     };
 
@@ -79,11 +89,22 @@ namespace OFXParser
             emit verificationStateChanged(kNotSigned);
             return;
         }
+        start(ParseTask(this, path, nullptr, true));
+    }
+
+    void VideoParser::parse(const QString& path, int descriptor, bool watchPath)
+    {
+        cancel();
+        start(ParseTask(this, path, std::make_shared<const FileHandle>(FileHandle::duplicate(descriptor)), watchPath));
+    }
+
+    void VideoParser::start(ParseTask task)
+    {
         // The watcher follows the future before the task can report anything, so statuses and
         // the data signals (posted to this object as they happen) keep the task's order.
         auto promise = std::make_shared<QPromise<VerificationStatus>>();
         watcher.setFuture(promise->future());
-        QThreadPool::globalInstance()->start([promise, task = ParseTask(this, path, generation)] {
+        QThreadPool::globalInstance()->start([promise, task = std::move(task)] {
             promise->start();
             if (!promise->isCanceled())
                 task(*promise);

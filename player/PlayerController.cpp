@@ -84,24 +84,29 @@ namespace SecuredPlayer
     {
         clearDeviceInfo();
         const QString path = media.toLocalFile();
-        m_sourcePath       = path;
+        // Opened before the earlier file is let go, so that the two never share a name.
+        PlaybackFile file = PlaybackFile::open(path);
         m_verifiedFile.reset();
         m_playbackFile.reset();
-        if (path.isEmpty())
+        if (!file.isOpen())
         {
             // Nothing to verify: the earlier file's task stops, and its verdict must not stand
             // beside this source.
-            qDebug() << "Not a local file, not opened:" << media;
+            if (path.isEmpty())
+                qDebug() << "Not a local file, not opened:" << media;
+            else
+                qDebug() << "Failed to open file" << path;
             m_parser.cancel();
             m_player.setSource(QUrl());
             setVerificationStatus(VerificationStatusClass::NotSigned);
         }
         else
         {
-            m_parser.parse(path);
+            m_parser.parse(path, file.descriptor(), !file.isBoundToOpenFile());
             setVerificationStatus(VerificationStatusClass::Parsing);
-            m_player.setSource(media);
+            m_player.setSource(file.url());
         }
+        m_source        = std::move(file);
         m_mediaFileName = media.fileName(QUrl::FullyDecoded);
         emit mediaFileNameChanged(m_mediaFileName);
     }
@@ -135,30 +140,30 @@ namespace SecuredPlayer
     void PlayerController::onVerificationStateChanged(OFXParser::VerificationStatus state)
     {
         VerificationStatus status = toVerificationStatus(state);
-        if (status == VerificationStatusClass::Verified && !m_sourcePath.isEmpty() && !playsTheVerifiedFile())
+        if (status == VerificationStatusClass::Verified && m_source.isOpen() && !playsTheVerifiedFile())
             status = VerificationStatusClass::Tampered;
         setVerificationStatus(status);
     }
 
-    // The media player opens the file by its path while it loads: what the path names once the
+    // The media player opens the file while it loads: the file as playback reads it once the
     // first load of the source has ended is the file it plays.
     void PlayerController::notePlaybackFile()
     {
-        if (m_sourcePath.isEmpty() || m_playbackFile)
+        if (!m_source.isOpen() || m_playbackFile)
             return;
-        m_playbackFile = OFXParser::FileIdentity::ofPath(m_sourcePath);
+        m_playbackFile = m_source.identity();
         if (m_verificationStatus == VerificationStatusClass::Verified && !playsTheVerifiedFile())
             setVerificationStatus(VerificationStatusClass::Tampered);
     }
 
-    // Whether the file that the task verified is still the one at the path, and was the one there
-    // when the media player loaded it.
+    // Whether the file that the task verified is, unchanged, the one that playback reads, and
+    // was so when the media player loaded it.
     bool PlayerController::playsTheVerifiedFile() const
     {
-        const bool same = m_verifiedFile && OFXParser::FileIdentity::ofPath(m_sourcePath) == *m_verifiedFile &&
+        const bool same = m_verifiedFile && m_source.identity() == *m_verifiedFile &&
                           (!m_playbackFile || *m_playbackFile == *m_verifiedFile);
         if (!same)
-            qInfo() << "The file changed while it was being verified" << m_sourcePath;
+            qInfo() << "The file changed while it was being verified" << m_source.path();
         return same;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlaybackFile.hpp"
 #include "PlayerStatus.hpp"
 #include "TimelineController.hpp"
 
@@ -57,8 +58,10 @@ namespace SecuredPlayer
         SourceStatus        sourceStatus() const { return m_sourceStatus; }
         VerificationStatus  verificationStatus() const { return m_verificationStatus; }
 
-        // Opens a local file: its parse-and-verify task starts and the media player loads it.
-        // A URL that names no local file is not played and counts as not signed.
+        // Opens a local file once; that open file is what the task verifies and what the media
+        // player and the thumbnails play, until another file is opened. A URL that names no
+        // local file, or a file that cannot be opened as a regular file, is not played and
+        // counts as not signed.
         Q_INVOKABLE void changeSource(QUrl media);
         // Attaches the view's outputs (either may be null) and shows the first frame.
         Q_INVOKABLE void setOutputs(QObject* videoOutput, QAudioOutput* audioOutput);
@@ -137,10 +140,10 @@ namespace SecuredPlayer
         QMetaObject::Connection m_frameConnection;
         QMediaPlayer           m_player;
         OFXParser::VideoParser m_parser;
-        // The opened source's file: its path, the file that its task verified, and the file that
-        // the path named when the media player had loaded it. A verdict stands only while all
-        // three are one file.
-        QString                                m_sourcePath;
+        // The opened source's file, the file that its task verified, and the file that playback
+        // read when the media player had loaded it. A verdict stands only while all three are
+        // one file, unchanged.
+        PlaybackFile                           m_source;
         std::optional<OFXParser::FileIdentity> m_verifiedFile;
         std::optional<OFXParser::FileIdentity> m_playbackFile;
     };

@@ -39,6 +39,8 @@ namespace SecuredPlayer
         // The worker is stuck in its decoder. The thread deletes the worker and then itself
         // once it ends; deleting it while it runs would abort the program.
         qDebug() << "Thumbnail worker did not stop in time; it is left to end on its own";
+        // Its file stays open as long as the worker may still open it.
+        releaseOnWorkerThread(std::move(m_source));
         connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
         if (m_thread->isFinished())
             delete m_thread;
@@ -51,8 +53,18 @@ namespace SecuredPlayer
 
     void ThumbnailController::setSource(const QUrl& url)
     {
-        if (m_worker)
-            QMetaObject::invokeMethod(m_worker, "setSource", Qt::QueuedConnection, Q_ARG(QUrl, url));
+        if (!m_worker)
+            return;
+        auto source = std::make_shared<const PlaybackFile>(PlaybackFile::hold(url));
+        QMetaObject::invokeMethod(m_worker, "setSource", Qt::QueuedConnection, Q_ARG(QUrl, source->url()));
+        // The earlier file is let go on the worker's thread, after the worker has left it.
+        releaseOnWorkerThread(std::exchange(m_source, std::move(source)));
+    }
+
+    void ThumbnailController::releaseOnWorkerThread(std::shared_ptr<const PlaybackFile> source)
+    {
+        if (source)
+            QMetaObject::invokeMethod(m_worker, [source = std::move(source)] {}, Qt::QueuedConnection);
     }
 
     void ThumbnailController::generateThumbnail(qint64 mediaTs)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "PlaybackFile.hpp"
+
 #include <QImage>
 #include <QQuickImageProvider>
 #include <QSize>
 #include <QString>
 #include <QUrl>
+
+#include <memory>
 
 class QThread;
 
@@ -39,6 +43,8 @@ namespace SecuredPlayer
         // The current frame, whatever the id asks for; a null image before the first answer.
         QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
+        // The file to decode. A name of the player's open file is held by a duplicate of this
+        // object's own, so that the worker can open it for as long as this object lives.
         void setSource(const QUrl& url);
         void generateThumbnail(qint64 mediaTs);
 
@@ -58,6 +64,8 @@ namespace SecuredPlayer
 
         void setPreview(const QString& preview);
         void setPreviewMediaTs(qlonglong ts);
+        // Lets a file go once the worker has handled every call sent to it before.
+        void releaseOnWorkerThread(std::shared_ptr<const PlaybackFile> source);
 
         QString          m_preview;
         qlonglong        m_previewMediaTs = 0;
@@ -67,5 +75,7 @@ namespace SecuredPlayer
         ThumbnailWorker* m_worker = nullptr;
         QThread*         m_thread = nullptr;
         quint64          m_lastRequest = 0;
+        // The file the worker decodes, shared with calls on their way to the worker.
+        std::shared_ptr<const PlaybackFile> m_source;
     };
 }

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QSslCertificate>
 #include <QThreadPool>
 
@@ -84,45 +83,28 @@ ParseRun parseAndWait(const QString& path, const QByteArray& rootPem)
     return run;
 }
 
+namespace
+{
+    QList<OFXParser::VerificationStatus> reportedBy(const std::function<void(QPromise<OFXParser::VerificationStatus>&)>& task)
+    {
+        QPromise<OFXParser::VerificationStatus> promise;
+        promise.start();
+        task(promise);
+        promise.finish();
+        return promise.future().results();
+    }
+}
+
 QList<OFXParser::VerificationStatus> parseAndVerifyHere(const QString& path, const QByteArray& rootPem,
                                                         const OFXParser::ParseAndVerifyOutputs& outputs)
 {
-    QPromise<OFXParser::VerificationStatus> promise;
-    promise.start();
-    OFXParser::parseAndVerify(path, rootPem, promise, outputs);
-    promise.finish();
-    return promise.future().results();
+    return reportedBy([&](auto& promise) { OFXParser::parseAndVerify(path, rootPem, promise, outputs); });
 }
 
-namespace
+QList<OFXParser::VerificationStatus> parseAndVerifyHere(std::unique_ptr<OFXParser::ExportFile> file, const QByteArray& rootPem,
+                                                        const OFXParser::ParseAndVerifyOutputs& outputs)
 {
-    QMutex      capturedLock;
-    QStringList captured;
-}
-
-LogCapture::LogCapture()
-{
-    QMutexLocker locker(&capturedLock);
-    captured.clear();
-    previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        QMutexLocker locker(&capturedLock);
-        captured << message;
+    return reportedBy([&](auto& promise) {
+        OFXParser::parseAndVerify(std::move(file), QStringLiteral("opened export"), rootPem, promise, outputs);
     });
-}
-
-LogCapture::~LogCapture()
-{
-    qInstallMessageHandler(previous);
-}
-
-bool LogCapture::contains(const QString& text) const
-{
-    QMutexLocker locker(&capturedLock);
-    return std::any_of(captured.begin(), captured.end(), [&](const QString& message) { return message.contains(text); });
-}
-
-QString LogCapture::all() const
-{
-    QMutexLocker locker(&capturedLock);
-    return captured.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LogCapture.hpp"
 #include "ParseAndVerify.hpp"
 #include "VideoParser.hpp"
 
@@ -29,20 +30,6 @@ QString statusName(OFXParser::VerificationStatus status);
 // Runs the parse-and-verify task body on this thread; returns every status it reported.
 QList<OFXParser::VerificationStatus> parseAndVerifyHere(const QString& path, const QByteArray& rootPem,
                                                         const OFXParser::ParseAndVerifyOutputs& outputs = {});
-
-// Collects the messages that Qt's logging receives, from every thread, while it lives.
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&)            = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    // Whether a message holds the text.
-    bool contains(const QString& text) const;
-    QString all() const;
-
-private:
-    QtMessageHandler previous;
-};
+// The same for an export opened already.
+QList<OFXParser::VerificationStatus> parseAndVerifyHere(std::unique_ptr<OFXParser::ExportFile> file, const QByteArray& rootPem,
+                                                        const OFXParser::ParseAndVerifyOutputs& outputs = {});

@@ -236,8 +236,9 @@ TEST_F(Verification, FileShortenedBeforeItsMetaBoxIsNotSigned)
     }
 }
 
-// The file is parsed and hashed through one open file and must be the same file, unchanged and
-// still at its path, when the hash is done.
+// The file is parsed and hashed through one open file and must be the same file, unchanged,
+// when the hash is done. Where the player plays the file by its path, the path must still name
+// it; where the player plays the open file itself, what happens at the path does not matter.
 TEST_F(Verification, FileChangedBetweenParseAndHashIsTampered)
 {
     struct Case
@@ -245,6 +246,7 @@ TEST_F(Verification, FileChangedBetweenParseAndHashIsTampered)
         const char*                                                  what;
         std::function<void(const std::string&, const ExportResult&)> change;
         const char*                                                  message;
+        bool                                                         atThePathOnly = false;
     };
     const Case cases[] = {
         {"shortened", [](const std::string& path, const ExportResult& r) { std::filesystem::resize_file(path, r.layout.metaOffset - 10); },
@@ -254,7 +256,7 @@ TEST_F(Verification, FileChangedBetweenParseAndHashIsTampered)
              std::filesystem::copy_file(path, path + ".copy");
              std::filesystem::rename(path + ".copy", path);
          },
-         "The file changed while it was being verified"},
+         "The file changed while it was being verified", true},
         {"given another modification time",
          [](const std::string& path, const ExportResult&) {
              std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
@@ -262,17 +264,28 @@ TEST_F(Verification, FileChangedBetweenParseAndHashIsTampered)
          "The file changed while it was being verified"},
     };
     for (bool resigned : {false, true})
-        for (const Case& c : cases)
-        {
-            ExportResult result;
-            const auto   path = Export("changing.mp4", Options(resigned), *device, &result);
-            OFXParser::ParseAndVerifyOutputs outputs;
-            outputs.parsed = [&](const ISOBMFF::File&) { c.change(path, result); };
-            LogCapture log;
-            const auto statuses = parseAndVerifyHere(QString::fromStdString(path), RootPem(), outputs);
-            EXPECT_EQ(statuses.last(), OFXParser::kTampered) << c.what << " " << resigned;
-            EXPECT_TRUE(log.contains(c.message)) << c.what << " " << resigned << "\n" << log.all().toStdString();
-        }
+        for (bool playedByPath : {true, false})
+            for (const Case& c : cases)
+            {
+                SCOPED_TRACE(testing::Message() << c.what << (resigned ? ", signed again" : "") << (playedByPath ? ", played by path" : ""));
+                ExportResult result;
+                const auto   path = Export("changing.mp4", Options(resigned), *device, &result);
+                const int    opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(opened, 0);
+                OFXParser::ParseAndVerifyOutputs outputs;
+                outputs.parsed = [&](const ISOBMFF::File&) { c.change(path, result); };
+                LogCapture log;
+                const auto statuses = parseAndVerifyHere(
+                    OFXParser::ExportFile::duplicate(opened, playedByPath ? QString::fromStdString(path) : QString()), RootPem(), outputs);
+                ::close(opened);
+                if (c.atThePathOnly && !playedByPath)
+                    EXPECT_EQ(statuses.last(), OFXParser::kVerified) << log.all().toStdString();
+                else
+                {
+                    EXPECT_EQ(statuses.last(), OFXParser::kTampered);
+                    EXPECT_TRUE(log.contains(c.message)) << log.all().toStdString();
+                }
+            }
 }
 
 // The path is swapped back and forth between a genuine export and a copy with another camera

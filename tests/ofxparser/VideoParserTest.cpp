@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace SecuredExport;
 
@@ -103,6 +105,28 @@ TEST_F(VideoParserTask, ResultsOfASupersededTaskNeverArrive)
     EXPECT_TRUE(run.description.device.startsWith("DEV2 "));
     ASSERT_EQ(run.timeline.segments.size(), 1);
     EXPECT_EQ(run.timeline.segments[0].utcStart, 1704153600000u);
+}
+
+// A file that the caller opened is read through a duplicate taken at once: the caller may close
+// its own descriptor, and another file that takes the path afterwards changes nothing.
+TEST_F(VideoParserTask, AnOpenedFileIsVerifiedWhateverBecomesOfTheCallersDescriptorAndThePath)
+{
+    const std::string path = dir->File("opened.mp4");
+    std::filesystem::copy_file(first.toStdString(), path, std::filesystem::copy_options::overwrite_existing);
+    const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+
+    OFXParser::VideoParser parser(RootPem());
+    ParseRun               run;
+    record(parser, run);
+    parser.parse(QString::fromStdString(path), opened, false);
+    ::close(opened);
+    std::filesystem::copy_file(second.toStdString(), path + ".next");
+    std::filesystem::rename(path + ".next", path);
+    ASSERT_TRUE(waitForVerdict(run));
+
+    EXPECT_EQ(run.events, (QStringList{"parsing", "timeline", "in progress", "description", "verified"}));
+    EXPECT_TRUE(run.description.device.startsWith("DEV1 ")) << run.description.device.toStdString();
 }
 
 TEST_F(VideoParserTask, NothingArrivesAfterCancel)

@@ -1,15 +1,21 @@
 #include "ControllerFixture.hpp"
+#include "LogCapture.hpp"
 #include "Probes.hpp"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace PlayerTest;
 using SecuredPlayer::PlayerControllerProbe;
@@ -278,43 +284,103 @@ TEST_F(ControllerTest, AudioReportsAreAnnouncedEachTimeAndErrorsChangeNothing)
 
 namespace
 {
-    // Puts an identical copy of the file at its path: the same bytes, but another file.
-    void replaceWithACopy(const QString& path, const QString& source)
+    struct stat statusOf(const QString& path)
     {
-        const QString copy = path + QStringLiteral(".copy");
-        QFile::remove(copy);
-        ASSERT_TRUE(QFile::copy(source, copy));
-        ASSERT_EQ(std::rename(copy.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+        struct stat status = {};
+        EXPECT_EQ(::stat(path.toLocal8Bit().constData(), &status), 0) << path.toStdString();
+        return status;
+    }
+
+    // Writes into the file itself: one byte more at its end.
+    void appendAByte(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_EQ(file.write("x", 1), 1);
+    }
+
+    // Takes the byte away again and puts the file's times back: size and times are as they were,
+    // though the file was written to.
+    void undoTheAppend(const QString& path, const struct stat& before)
+    {
+        ASSERT_EQ(::truncate(path.toLocal8Bit().constData(), before.st_size), 0);
+        const struct timespec times[] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0), 0);
+    }
+
+    // Whether this process holds the file at the path open, by any descriptor.
+    bool processHolds(const QString& path)
+    {
+        const struct stat wanted = statusOf(path);
+        const QDir        descriptors(QStringLiteral("/proc/self/fd"));
+        for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        {
+            struct stat held = {};
+            if (::stat(descriptors.filePath(name).toLocal8Bit().constData(), &held) == 0 && held.st_dev == wanted.st_dev &&
+                held.st_ino == wanted.st_ino)
+                return true;
+        }
+        return false;
     }
 }
 
-// A verdict stands only for the file that the task verified: the file at the path when the
-// verdict arrives, and when the media player has loaded it, must be that file.
-TEST_F(ControllerTest, AFileReplacedAtItsPathBeforeTheVerdictIsTampered)
+// The file chosen is opened once, and that open file is what is verified, played and previewed:
+// another file that takes its path meanwhile is never opened, whenever it comes.
+TEST_F(ControllerTest, TheOpenedFileIsVerifiedPlayedAndPreviewedWhateverComesToItsPath)
 {
-    const QString path = mediaFolder() + QStringLiteral("/replaced-before-verdict.mp4");
-    replaceWithACopy(path, media().twoStretches);
+    QQmlEngine engine;  // serves the thumbnails
+    QQmlEngine::setContextForObject(controller.get(), engine.rootContext());
+    const QString path    = mediaFolder() + QStringLiteral("/path-taken-over.mp4");
+    const QString genuine = path + QStringLiteral(".genuine");
+    replaceWithACopy(genuine, media().twoStretches);
+    QFile::remove(path);
+    ASSERT_EQ(::link(genuine.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+
+    QSignalSpy verification(controller.get(), &PlayerController::verificationStatusChanged);
     controller->changeSource(QUrl::fromLocalFile(path));
-    QThreadPool::globalInstance()->waitForDone();  // verified; the verdict waits in the event queue
-    replaceWithACopy(path, media().twoStretches);
-    EXPECT_TRUE(waitFor([this] { return hasVerdict(); }));
-    EXPECT_EQ(controller->verificationStatus(), VerificationStatusClass::Tampered);
+    replaceWithACopy(path, media().hevcSilent);
+    ASSERT_TRUE(waitFor([this] { return hasVerdict() && controller->sourceStatus() == SourceStatusClass::Valid; }));
+    EXPECT_EQ(controller->verificationStatus(), VerificationStatusClass::Verified);
+    EXPECT_EQ(controller->mediaFileName(), "path-taken-over.mp4");
+
+    attachOutputs();
+    controller->timelineController()->requestPreview(qlonglong(kRecordingStart) + 1000);
+    EXPECT_TRUE(waitFor([this] {
+        const auto* thumbnails = controller->timelineController()->thumbnailController();
+        return thumbnails && !thumbnails->preview().isEmpty();
+    }));
+
+    EXPECT_TRUE(processHolds(genuine));
+    EXPECT_FALSE(processHolds(path));
+    EXPECT_EQ(controller->verificationStatus(), VerificationStatusClass::Verified);
+    QList<int> shown;
+    for (const QList<QVariant>& change : std::as_const(verification))
+        shown << change.first().toInt();
+    EXPECT_EQ(shown, (QList<int>{VerificationStatusClass::Parsing, VerificationStatusClass::InProgress, VerificationStatusClass::Verified}));
 }
 
-TEST_F(ControllerTest, AFileOtherThanTheVerifiedOneWhenPlaybackLoadedIsTampered)
+// A write into the opened file before the verdict, or before the media player had loaded it,
+// leaves no verified verdict: the second even when the file's size and times are put back.
+TEST_F(ControllerTest, AWriteIntoTheOpenedFileBeforeTheVerdictOrTheLoadIsTampered)
 {
-    const QString path = mediaFolder() + QStringLiteral("/replaced-while-loading.mp4");
-    const QString kept = path + QStringLiteral(".verified");
-    replaceWithACopy(path, media().twoStretches);
-    controller->changeSource(QUrl::fromLocalFile(path));
-    QThreadPool::globalInstance()->waitForDone();  // verified; the verdict waits in the event queue
+    for (const bool beforeTheLoad : {false, true})
+    {
+        SCOPED_TRACE(beforeTheLoad ? "before the load" : "before the verdict");
+        const QString path = mediaFolder() + QStringLiteral("/written-to.mp4");
+        replaceWithACopy(path, media().twoStretches);
+        LogCapture log;
+        controller->changeSource(QUrl::fromLocalFile(path));
+        QThreadPool::globalInstance()->waitForDone();  // verified; the verdict waits in the event queue
 
-    // The player loads another file from the path; the verified one is back before the verdict.
-    ASSERT_EQ(std::rename(path.toLocal8Bit().constData(), kept.toLocal8Bit().constData()), 0);
-    replaceWithACopy(path, media().twoStretches);
-    PlayerControllerProbe::mediaStatus(*controller, QMediaPlayer::LoadedMedia);
-    ASSERT_EQ(std::rename(kept.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
-
-    EXPECT_TRUE(waitFor([this] { return hasVerdict(); }));
-    EXPECT_EQ(controller->verificationStatus(), VerificationStatusClass::Tampered);
+        const struct stat before = statusOf(path);
+        appendAByte(path);
+        if (beforeTheLoad)
+        {
+            PlayerControllerProbe::mediaStatus(*controller, QMediaPlayer::LoadedMedia);
+            undoTheAppend(path, before);
+        }
+        EXPECT_TRUE(waitFor([this] { return hasVerdict(); }));
+        EXPECT_EQ(controller->verificationStatus(), VerificationStatusClass::Tampered);
+        EXPECT_TRUE(log.contains(QStringLiteral("The file changed while it was being verified"))) << log.all().toStdString();
+    }
 }

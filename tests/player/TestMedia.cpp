@@ -131,4 +131,12 @@ namespace PlayerTest
         }();
         return made;
     }
+
+    void replaceWithACopy(const QString& path, const QString& source)
+    {
+        const std::filesystem::path target = path.toStdString();
+        const std::filesystem::path copy   = target.string() + ".copy";
+        std::filesystem::copy_file(source.toStdString(), copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::rename(copy, target);
+    }
 }

@@ -37,4 +37,8 @@ namespace PlayerTest
     // Folder of the media (named after the digest of the code that makes them), for tests that
     // add files of their own.
     QString mediaFolder();
+
+    // Puts a copy of a file at the path by renaming it there: another file takes the path,
+    // whatever was there before.
+    void replaceWithACopy(const QString& path, const QString& source);
 }

@@ -130,6 +130,21 @@ TEST_F(ThumbnailControllerTest, DecodesTheRequestedFrameOnItsWorker)
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller.preview() == "image://thumbnail/thumbnail-9100"; }, PlayerTest::kPatienceMs)) << controller.preview().toStdString();
 }
 
+// The worker decodes the player's open file by its name, and may first open it long after the
+// player has let that file go: the controller keeps a hold of its own on it.
+TEST_F(ThumbnailControllerTest, DecodesThePlayersOpenFileAfterThePlayerLetItGo)
+{
+    ThumbnailController controller("thumbnail");
+    workers.follow(&controller);
+    {
+        const SecuredPlayer::PlaybackFile played = SecuredPlayer::PlaybackFile::open(PlayerTest::media().thumbnails);
+        ASSERT_TRUE(played.isBoundToOpenFile());
+        controller.setSource(played.url());
+    }
+    controller.generateThumbnail(4000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.preview() == "image://thumbnail/thumbnail-4000"; }, PlayerTest::kPatienceMs));
+}
+
 // A decoding pipeline holds tens of megabytes: none exists until the first hover asks for a
 // frame, and it goes when the file changes or after a while without requests.
 TEST(ThumbnailController, DecodesOnlyBetweenTheFirstRequestAndAnIdleWhile)

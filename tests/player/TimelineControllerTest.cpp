@@ -1,4 +1,5 @@
 #include "ControllerFixture.hpp"
+#include "LogCapture.hpp"
 #include "MediaFiles.hpp"
 #include "Patience.hpp"
 #include "Printers.hpp"
@@ -205,24 +206,6 @@ TEST_F(TimelineControllerTest, WritesTimesInTheRecordingsZone)
     EXPECT_EQ(controller.timeStringByMediaTS(120000), "");  // B's end is exclusive
 }
 
-// Messages of the Qt loggers while it lives.
-class LogCapture
-{
-public:
-    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handle); }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) { lines().append(message); }
-
-    QtMessageHandler previous = nullptr;
-};
-
 // A timeline is read from a file. A segment that cannot be drawn (it ends before it starts, or
 // lies beyond the year 9999) is dropped and logged; the others stay.
 TEST(TimelineControllerLoad, DropsOnlySegmentsThatCannotBeDrawn)
@@ -237,14 +220,14 @@ TEST(TimelineControllerLoad, DropsOnlySegmentsThatCannotBeDrawn)
     {
         LogCapture         log;
         TimelineController controller;
-        LogCapture::lines().clear();
+        log.clear();
         controller.onVideoTimeline(timeline({kA, segment, kB}));
         EXPECT_EQ(controller.range(), QSizeF(1000000, 1160000)) << reason;
         EXPECT_EQ(controller.eventsInRange(Interval(0, std::numeric_limits<int64_t>::max()), 2),
                   (std::vector<TimelineSpan>{{1000000, 1060000, 1}, {1100000, 1160000, 1}}))
             << reason;
         EXPECT_DOUBLE_EQ(controller.zoom(), 486) << reason;
-        const QStringList dropped = LogCapture::lines().filter(QStringLiteral("dropped"));
+        const QStringList dropped = log.lines().filter(QStringLiteral("dropped"));
         ASSERT_EQ(dropped.size(), 1) << reason;
         EXPECT_TRUE(dropped.first().startsWith(QStringLiteral("Timeline segment 1 dropped, ") + reason)) << dropped.first().toStdString();
     }
