@@ -58,7 +58,7 @@ namespace OFXParser
         std::shared_ptr<const FileHandle> opened;
         bool                              watchPath;
         quint64                           generation;
-        QByteArray   rootCertificatePem;
+        QByteArray                        rootCertificatePem;
     };
 
     VideoParser::VideoParser(QObject* parent)
