@@ -1,18 +1,29 @@
 #include "ParseRun.hpp"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSslCertificate>
+#include <QThread>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 namespace
 {
+    // The threads of this process, as the system counts them.
+    qsizetype threadsOfThisProcess()
+    {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    }
+
     // OpenSSL keeps state per thread (random generators, the error queue) and frees it when the
     // thread ends, or at the end of the process for the thread that ends it. Pool threads end
     // when idle here, and Qt starts its TLS back end on the main thread, so that no state of a
-    // thread that is still alive at the end is left for LeakSanitizer to report.
+    // thread that is still alive at the end is left for LeakSanitizer to report. A pool thread
+    // frees that state only as the system ends it, after the end of its Qt part, which is all
+    // that the pool waits for: the last ones are waited for until the system has ended them.
     class OpenSslStateFreedByItsThread : public testing::Environment
     {
     public:
@@ -20,7 +31,19 @@ namespace
         {
             QThreadPool::globalInstance()->setExpiryTimeout(0);
             const QSslCertificate startsTheBackEnd;
+            threadsAtStart = threadsOfThisProcess();
         }
+
+        void TearDown() override
+        {
+            QThreadPool::globalInstance()->waitForDone();
+            const QDeadlineTimer patience(30000);
+            while (threadsOfThisProcess() > threadsAtStart && !patience.hasExpired())
+                QThread::yieldCurrentThread();
+        }
+
+    private:
+        qsizetype threadsAtStart = 0;
     };
 
     const auto* openSslState = testing::AddGlobalTestEnvironment(new OpenSslStateFreedByItsThread);
