@@ -7,15 +7,10 @@ namespace OFXParser
 {
     std::unique_ptr<ExportFile> ExportFile::open(const QString& path)
     {
-        return make(FileHandle::open(path), path);
+        return adopt(FileHandle::open(path), path);
     }
 
-    std::unique_ptr<ExportFile> ExportFile::duplicate(int descriptor, QString watchedPath)
-    {
-        return make(FileHandle::duplicate(descriptor), std::move(watchedPath));
-    }
-
-    std::unique_ptr<ExportFile> ExportFile::make(FileHandle handle, QString watchedPath)
+    std::unique_ptr<ExportFile> ExportFile::adopt(FileHandle handle, QString watchedPath)
     {
         if (!handle.isOpen())
             return nullptr;

@@ -21,11 +21,10 @@ namespace OFXParser
         // Opens a regular file read-only, never blocking, and watches its path. Null when the
         // file cannot be opened.
         static std::unique_ptr<ExportFile> open(const QString& path);
-        // Reads a file that the caller has opened, through a duplicate of its descriptor. A
-        // watched path (when not empty) must go on naming that file, as it must for a player
-        // that opens the file again by its path. Null when the descriptor is no open regular
-        // file.
-        static std::unique_ptr<ExportFile> duplicate(int descriptor, QString watchedPath);
+        // Reads a file opened already. A watched path (when not empty) must go on naming that
+        // file, as it must for a player that opens the file again by its path. Null when the
+        // handle is not open.
+        static std::unique_ptr<ExportFile> adopt(FileHandle file, QString watchedPath);
         ExportFile(const ExportFile&)            = delete;
         ExportFile& operator=(const ExportFile&) = delete;
 
@@ -41,7 +40,6 @@ namespace OFXParser
         bool unchanged() const;
 
     private:
-        static std::unique_ptr<ExportFile> make(FileHandle handle, QString watchedPath);
         ExportFile(FileHandle handle, QString watchedPath, std::unique_ptr<ISOBMFF::BinaryFileStream> stream);
 
         FileHandle                                 file;

@@ -1,7 +1,7 @@
 #include "FileHandle.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <ISOBMFF/RegularFile.hpp>
+
 #include <unistd.h>
 
 #include <utility>
@@ -10,25 +10,17 @@ namespace OFXParser
 {
     FileHandle FileHandle::open(const QString& path)
     {
-        // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever.
-        return adopt(::open(path.toStdString().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        return FileHandle(ISOBMFF::OpenRegularFile(path.toStdString()));
     }
 
     FileHandle FileHandle::duplicate(int descriptor)
     {
-        return adopt(::fcntl(descriptor, F_DUPFD_CLOEXEC, 0));
+        return FileHandle(ISOBMFF::DuplicateRegularFile(descriptor));
     }
 
-    FileHandle FileHandle::adopt(int descriptor)
+    FileHandle::FileHandle(int descriptor)
+        : fd(descriptor)
     {
-        FileHandle handle;
-        if (descriptor < 0)
-            return handle;
-        handle.fd = descriptor;
-        struct stat status = {};
-        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
-            return FileHandle();
-        return handle;
     }
 
     FileHandle::FileHandle(FileHandle&& other) noexcept

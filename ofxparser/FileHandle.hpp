@@ -12,8 +12,8 @@ namespace OFXParser
     {
     public:
         FileHandle() = default;
-        // Opens a (UTF-8) path. The open never blocks: a named pipe, a device or a folder is
-        // refused at once, like a file that is not there. Not open when refused.
+        // Opens a (UTF-8) path as the box parser's files are opened (ISOBMFF::OpenRegularFile):
+        // never waiting, and only a regular file. Not open when refused.
         static FileHandle open(const QString& path);
         // Another descriptor of an open regular file; not open when that fails.
         static FileHandle duplicate(int descriptor);
@@ -30,8 +30,7 @@ namespace OFXParser
         FileIdentity identity() const { return FileIdentity::ofDescriptor(fd); }
 
     private:
-        // Takes over a descriptor: keeps it for a regular file, closes it otherwise.
-        static FileHandle adopt(int descriptor);
+        explicit FileHandle(int descriptor);
 
         int fd = -1;
     };

@@ -13,8 +13,9 @@ namespace OFXParser
     class ParseTask
     {
     public:
-        // Opens the path itself when no opened file is given.
-        ParseTask(VideoParser* owner, QString path, std::shared_ptr<const FileHandle> opened, bool watchPath)
+        // Opens the path itself when no opened file is given. An opened file is taken over by
+        // the one run of the task.
+        ParseTask(VideoParser* owner, QString path, std::shared_ptr<FileHandle> opened, bool watchPath)
             : owner(owner),
               path(std::move(path)),
               opened(std::move(opened)),
@@ -32,7 +33,7 @@ namespace OFXParser
             outputs.description = [this](const OnvifMetaData& description, const VideoData& video) {
                 publish(&VideoParser::videoDescription, description, video);
             };
-            std::unique_ptr<ExportFile> file = opened ? ExportFile::duplicate(opened->descriptor(), watchPath ? path : QString())
+            std::unique_ptr<ExportFile> file = opened ? ExportFile::adopt(std::move(*opened), watchPath ? path : QString())
                                                       : ExportFile::open(path);
             parseAndVerify(std::move(file), path, rootCertificatePem, promise, outputs);
         }
@@ -55,7 +56,7 @@ namespace OFXParser
 
         VideoParser*                      owner;
         QString                           path;
-        std::shared_ptr<const FileHandle> opened;
+        std::shared_ptr<FileHandle>       opened;
         bool                              watchPath;
         quint64                           generation;
         QByteArray                        rootCertificatePem;
@@ -95,7 +96,7 @@ namespace OFXParser
     void VideoParser::parse(const QString& path, int descriptor, bool watchPath)
     {
         cancel();
-        start(ParseTask(this, path, std::make_shared<const FileHandle>(FileHandle::duplicate(descriptor)), watchPath));
+        start(ParseTask(this, path, std::make_shared<FileHandle>(FileHandle::duplicate(descriptor)), watchPath));
     }
 
     void VideoParser::start(ParseTask task)

@@ -1,11 +1,11 @@
 #include "ByteSource.hpp"
 
 #include <ISOBMFF/BinaryStream.hpp>
+#include <ISOBMFF/RegularFile.hpp>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,28 +19,20 @@ namespace ISOBMFF
 
     std::shared_ptr<FileSource> FileSource::Open(const std::string& path)
     {
-        // The path is UTF-8, which is what Linux file names are: it is opened as it stands.
-        // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever.
-        int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0)
-            return nullptr;
-        return Adopt(descriptor);
+        return Adopt(OpenRegularFile(path));
     }
 
     std::shared_ptr<FileSource> FileSource::Duplicate(int descriptor)
     {
-        int duplicate = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
-        if (duplicate < 0)
-            return nullptr;
-        return Adopt(duplicate);
+        return Adopt(DuplicateRegularFile(descriptor));
     }
 
     std::shared_ptr<FileSource> FileSource::Adopt(int descriptor)
     {
-        // Only a regular file has a size and positioned reads; a pipe, a device or a folder is
-        // refused like a file that does not exist.
+        if (descriptor < 0)
+            return nullptr;
         struct stat status = {};
-        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        if (::fstat(descriptor, &status) != 0)
         {
             ::close(descriptor);
             return nullptr;

@@ -31,8 +31,8 @@ namespace ISOBMFF
     class FileSource : public ByteSource
     {
     public:
-        // Returns null when the file cannot be opened or is not a regular file. The open never
-        // blocks: a named pipe without a writer is refused at once like a device or a folder.
+        // Returns null when the file cannot be opened or is not a regular file (the rules of
+        // OpenRegularFile).
         static std::shared_ptr<FileSource> Open(const std::string& path);
         // Reads a file that the caller has opened, through a duplicate of its descriptor; null
         // under the same conditions as Open.
@@ -45,7 +45,7 @@ namespace ISOBMFF
 
     private:
         FileSource(int descriptor, uint64_t size);
-        // Takes over the descriptor: keeps it for a regular file, closes it otherwise.
+        // Takes over a descriptor of a regular file (null for -1).
         static std::shared_ptr<FileSource> Adopt(int descriptor);
         void ReadFromFile(uint64_t offset, uint8_t* destination, uint64_t count);
 

@@ -270,14 +270,13 @@ TEST_F(Verification, FileChangedBetweenParseAndHashIsTampered)
                 SCOPED_TRACE(testing::Message() << c.what << (resigned ? ", signed again" : "") << (playedByPath ? ", played by path" : ""));
                 ExportResult result;
                 const auto   path = Export("changing.mp4", Options(resigned), *device, &result);
-                const int    opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-                ASSERT_GE(opened, 0);
                 OFXParser::ParseAndVerifyOutputs outputs;
                 outputs.parsed = [&](const ISOBMFF::File&) { c.change(path, result); };
                 LogCapture log;
                 const auto statuses = parseAndVerifyHere(
-                    OFXParser::ExportFile::duplicate(opened, playedByPath ? QString::fromStdString(path) : QString()), RootPem(), outputs);
-                ::close(opened);
+                    OFXParser::ExportFile::adopt(OFXParser::FileHandle::open(QString::fromStdString(path)),
+                                                 playedByPath ? QString::fromStdString(path) : QString()),
+                    RootPem(), outputs);
                 if (c.atThePathOnly && !playedByPath)
                     EXPECT_EQ(statuses.last(), OFXParser::kVerified) << log.all().toStdString();
                 else

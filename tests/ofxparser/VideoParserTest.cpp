@@ -1,3 +1,4 @@
+#include "FileHandle.hpp"
 #include "MediaFiles.hpp"
 #include "ParseRun.hpp"
 #include "SecuredExport.hpp"
@@ -9,10 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace SecuredExport;
 
@@ -113,14 +112,14 @@ TEST_F(VideoParserTask, AnOpenedFileIsVerifiedWhateverBecomesOfTheCallersDescrip
 {
     const std::string path = dir->File("opened.mp4");
     std::filesystem::copy_file(first.toStdString(), path, std::filesystem::copy_options::overwrite_existing);
-    const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(opened, 0);
-
     OFXParser::VideoParser parser(RootPem());
     ParseRun               run;
     record(parser, run);
-    parser.parse(QString::fromStdString(path), opened, false);
-    ::close(opened);
+    {
+        const OFXParser::FileHandle opened = OFXParser::FileHandle::open(QString::fromStdString(path));
+        ASSERT_TRUE(opened.isOpen());
+        parser.parse(QString::fromStdString(path), opened.descriptor(), false);
+    }
     std::filesystem::copy_file(second.toStdString(), path + ".next");
     std::filesystem::rename(path + ".next", path);
     ASSERT_TRUE(waitForVerdict(run));

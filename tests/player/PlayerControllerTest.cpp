@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -311,16 +312,12 @@ namespace
     // Whether this process holds the file at the path open, by any descriptor.
     bool processHolds(const QString& path)
     {
-        const struct stat wanted = statusOf(path);
-        const QDir        descriptors(QStringLiteral("/proc/self/fd"));
-        for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-        {
-            struct stat held = {};
-            if (::stat(descriptors.filePath(name).toLocal8Bit().constData(), &held) == 0 && held.st_dev == wanted.st_dev &&
-                held.st_ino == wanted.st_ino)
-                return true;
-        }
-        return false;
+        const auto wanted = OFXParser::FileIdentity::ofPath(path);
+        const QDir descriptors(QStringLiteral("/proc/self/fd"));
+        const auto names  = descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+            return OFXParser::FileIdentity::ofPath(descriptors.filePath(name)).isSameFile(wanted);
+        });
     }
 }
 

@@ -35,6 +35,7 @@
 #include <ISOBMFF/Parser.hpp>
 #include <ISOBMFF/PITM.hpp>
 #include <ISOBMFF/PIXI.hpp>
+#include <ISOBMFF/RegularFile.hpp>
 #include <ISOBMFF/SCHM.hpp>
 #include <ISOBMFF/SingleItemTypeReferenceBox.hpp>
 #include <ISOBMFF/STSD.hpp>
