@@ -40,7 +40,7 @@ namespace SecuredPlayer
             return {};
         m_screenshot = sink->videoFrame();
 
-        const QDir    folder     = m_settings.screenshotFolder();
+        const QDir    folder     = existingScreenshotFolder(m_settings.screenshotFolder());
         const QString timeText   = m_timelineController->timeStringByUtcTime(m_timelineController->timestamp());
         const QString cameraName = m_deviceInfo.value(QStringLiteral("cameraName")).toString();
         return QUrl::fromLocalFile(folder.filePath(screenshotFileName(cameraName, timeText)));

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QImageWriter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace SecuredPlayer
 {
@@ -43,6 +44,16 @@ namespace SecuredPlayer
     {
         return sanitizeFileName(cutToLength(cameraName, kMaxCameraNameLength) + QLatin1Char('_') + timeText) +
                QStringLiteral(".png");
+    }
+
+    QDir existingScreenshotFolder(const QDir& remembered)
+    {
+        if (remembered.exists())
+            return remembered;
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QDir    folder   = !pictures.isEmpty() && QDir().mkpath(pictures) ? QDir(pictures) : QDir::home();
+        qInfo() << "The screenshot folder" << remembered.path() << "does not exist; proposing" << folder.path();
+        return folder;
     }
 
     QByteArray screenshotFormat(const QString& path)

@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace PlayerTest;
+using SecuredPlayer::existingScreenshotFolder;
 using SecuredPlayer::sanitizeFileName;
 using SecuredPlayer::screenshotFileName;
 using SecuredPlayer::screenshotFormat;
@@ -51,6 +52,29 @@ TEST(ScreenshotNames, TheFormatFollowsTheSuffix)
         EXPECT_EQ(screenshotFormat(name), format) << name.toStdString();
 }
 
+// A screenshot is proposed in a folder that exists: the remembered one while it does, else the
+// pictures folder, made when missing, else the home folder.
+TEST(ScreenshotFolder, IsOneThatExists)
+{
+    ShellTest::TemporaryHome home;
+    const QString            pictures = home.path() + QStringLiteral("/Pictures");
+    const QString            shots    = home.path() + QStringLiteral("/shots");
+    QDir().mkpath(shots);
+
+    EXPECT_EQ(existingScreenshotFolder(QDir(shots)).path(), shots);
+    EXPECT_FALSE(QDir(pictures).exists());
+    EXPECT_EQ(existingScreenshotFolder(QDir(pictures)).path(), pictures);
+    EXPECT_TRUE(QDir(pictures).exists());
+    EXPECT_EQ(existingScreenshotFolder(QDir(home.path() + QStringLiteral("/removed"))).path(), pictures);
+
+    // A file where the pictures folder belongs.
+    QDir(pictures).removeRecursively();
+    QFile blocker(pictures);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    EXPECT_EQ(existingScreenshotFolder(QDir(pictures)).path(), QDir::homePath());
+    EXPECT_EQ(QDir::homePath(), home.path());
+}
+
 TEST_F(ControllerTest, NoFrameNoScreenshot)
 {
     EXPECT_FALSE(controller->hasFrame());
@@ -75,10 +99,12 @@ TEST_F(ControllerTest, SavesTheCurrentFrameInTheFormatItsNameAsksFor)
     ASSERT_TRUE(waitFor([this] { return controller->deviceInfoReady(); }));
     attachOutputs();
 
-    // Proposed in the pictures folder, named after the camera and the play position's time.
+    // Proposed in the pictures folder, made as the home has none, named after the camera and the
+    // play position's time.
     const QUrl proposed = controller->prepareScreenshot();
     EXPECT_EQ(proposed, QUrl::fromLocalFile(home.path() + QStringLiteral("/Pictures/Yard_Gate_01_01_2024 01_00_00.png")))
         << proposed.toString().toStdString();
+    EXPECT_TRUE(QDir(home.path() + QStringLiteral("/Pictures")).exists());
 
     const QString shots = home.path() + QStringLiteral("/shots");
     QDir().mkpath(shots);
@@ -95,8 +121,10 @@ TEST_F(ControllerTest, SavesTheCurrentFrameInTheFormatItsNameAsksFor)
         controller->saveScreenshot(QUrl::fromLocalFile(path));
         EXPECT_TRUE(waitFor([&] { return head(path, magic.size()) == magic; })) << name.toStdString();
     }
-    // The folder of a written screenshot is proposed next time.
+    // The folder of a written screenshot is proposed next time, while it exists.
     EXPECT_TRUE(waitFor([&] { return controller->prepareScreenshot().toLocalFile().startsWith(shots + QLatin1Char('/')); }));
+    QDir(shots).removeRecursively();
+    EXPECT_TRUE(controller->prepareScreenshot().toLocalFile().startsWith(home.path() + QStringLiteral("/Pictures/")));
 
     // The frame went with the save: a second save writes nothing.
     controller->discardScreenshot();

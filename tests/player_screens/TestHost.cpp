@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -36,6 +38,12 @@ namespace ScreensTest
     {
         m_openedUrls.clear();
         emit openedUrlsChanged();
+    }
+
+    void TestHost::createDataFile(const QString& name) const
+    {
+        QFile file(QDir(dataFolder()).filePath(name));
+        file.open(QIODevice::WriteOnly);
     }
 
     bool TestHost::drop(QQuickWindow* window, QPointF position, const QVariantMap& data)

@@ -31,6 +31,8 @@ namespace ScreensTest
 
         Q_INVOKABLE void setInitialFile(const QUrl& url);
         Q_INVOKABLE void clearOpenedUrls();
+        // Writes an empty file of that name into the data folder.
+        Q_INVOKABLE void createDataFile(const QString& name) const;
         // Drags data (MIME type -> text) from outside onto `position` of the window and drops it
         // there, as the window system delivers it. Returns whether the drop was accepted.
         Q_INVOKABLE bool drop(QQuickWindow* window, QPointF position, const QVariantMap& data);

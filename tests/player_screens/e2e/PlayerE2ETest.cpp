@@ -92,9 +92,10 @@ namespace
     class PlayerE2E : public ::testing::Test
     {
     protected:
-        std::unique_ptr<PlayerSession> start(const QStringList& arguments)
+        std::unique_ptr<PlayerSession> start(const QStringList& arguments, bool withPicturesFolder = true)
         {
-            QDir(home()).mkpath(QStringLiteral("Pictures"));
+            if (withPicturesFolder)
+                QDir(home()).mkpath(QStringLiteral("Pictures"));
             auto session = std::make_unique<PlayerSession>(home(), arguments);
             EXPECT_TRUE(session->waitForWindow());
             return session;
@@ -136,6 +137,41 @@ namespace
                     return after;
             }
             return {};
+        }
+
+        // Opens the save dialog once the picture holds still; returns the picture without it, or
+        // a null image when the dialog did not open.
+        static QImage openSaveDialog(PlayerSession& player)
+        {
+            const QImage shown = stillPicture(player);
+            if (shown.isNull())
+                return {};
+            player.click(kPhoto);
+            if (!player.waitForImage([&](const QImage& i) { return changedShare(shown, i, kDialogFiles) > 0.5; }))
+                return {};
+            keep(player.grab(), QStringLiteral("save-dialog"));
+            return shown;
+        }
+
+        static bool saveDialogClosed(PlayerSession& player, const QImage& shown)
+        {
+            return player.waitForImage([&](const QImage& i) { return changedShare(shown, i, kDialogFiles) < 0.02; });
+        }
+
+        // Five seconds on: the name proposed before is no longer proposed.
+        static void stepOn(PlayerSession& player)
+        {
+            const QImage before = player.grab();
+            player.key(QStringLiteral("Right"));
+            ASSERT_TRUE(player.waitForImage([&](const QImage& i) { return changedShare(before, i, kPicture) > 0.05; }));
+        }
+
+        // Whether the file comes to begin with `magic`.
+        static bool written(const QString& path, const QByteArray& magic)
+        {
+            QFile file(path);
+            return waitUntil([&] { return file.size() >= magic.size(); }) && file.open(QIODevice::ReadOnly) &&
+                   file.read(magic.size()) == magic;
         }
 
         static QPoint firstPixelOf(const QImage& image, QRect region, QColor colour)
@@ -317,14 +353,10 @@ TEST_F(PlayerE2E, ScreenshotsKeepTheChosenNameAndItsFormat)
 
     // Saves the picture once it holds still, through the dialog driven with the keyboard. The
     // folder holds no file of the proposed name (the test sees to it), so no file is current and
-    // Tab goes from the list to the name, the filter and Open in turn.
+    // Tab goes from the list to the name, the filter and the button that saves in turn.
     const auto save = [&](const QString& typedName, bool underJpegFilter) {
-        const QImage shown = stillPicture(*player);
-        ASSERT_FALSE(shown.isNull());
-        player->click(kPhoto);
-        ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(shown, i, kDialogFiles) > 0.5; }))
-            << "the save dialog did not open";
-        keep(player->grab(), QStringLiteral("save-dialog"));
+        const QImage shown = openSaveDialog(*player);
+        ASSERT_FALSE(shown.isNull()) << "the save dialog did not open";
         player->key(QStringLiteral("Tab"));
         if (!typedName.isEmpty())
         {
@@ -336,32 +368,66 @@ TEST_F(PlayerE2E, ScreenshotsKeepTheChosenNameAndItsFormat)
             player->key(QStringLiteral("Down"));
         player->key(QStringLiteral("Tab"));
         player->key(QStringLiteral("space"));
-        ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(shown, i, kDialogFiles) < 0.02; }))
-            << "the save dialog did not close";
-    };
-    const auto written = [&](const QString& name, const QByteArray& magic) {
-        QFile file(pictures + name);
-        return waitUntil([&] { return file.size() >= magic.size(); }) && file.open(QIODevice::ReadOnly)
-               && file.read(magic.size()) == magic;
-    };
-    // Five seconds on: the name of the first save is no longer proposed.
-    const auto stepOn = [&] {
-        const QImage before = player->grab();
-        player->key(QStringLiteral("Right"));
-        ASSERT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(before, i, kPicture) > 0.05; }));
+        ASSERT_TRUE(saveDialogClosed(*player, shown)) << "the save dialog did not close";
     };
     const QByteArray png("\x89PNG"), jpeg("\xFF\xD8\xFF");
 
     ASSERT_NO_FATAL_FAILURE(save({}, false));
-    EXPECT_TRUE(written(QStringLiteral("Yard_Gate_1 Jan 2024 01_00_00.png"), png)) << player->log().toStdString();
+    EXPECT_TRUE(written(pictures + QStringLiteral("Yard_Gate_1 Jan 2024 01_00_00.png"), png)) << player->log().toStdString();
 
-    ASSERT_NO_FATAL_FAILURE(stepOn());
+    ASSERT_NO_FATAL_FAILURE(stepOn(*player));
     ASSERT_NO_FATAL_FAILURE(save(QStringLiteral("evidence.jpg"), false));
-    EXPECT_TRUE(written(QStringLiteral("evidence.jpg"), jpeg)) << player->log().toStdString();
+    EXPECT_TRUE(written(pictures + QStringLiteral("evidence.jpg"), jpeg)) << player->log().toStdString();
     EXPECT_FALSE(QFile::exists(pictures + QStringLiteral("evidence.png")));
 
     ASSERT_NO_FATAL_FAILURE(save(QStringLiteral("case #7"), true));
-    EXPECT_TRUE(written(QStringLiteral("case #7.jpg"), jpeg)) << player->log().toStdString();
+    EXPECT_TRUE(written(pictures + QStringLiteral("case #7.jpg"), jpeg)) << player->log().toStdString();
+}
+
+// On a home without a pictures folder, through the dialog driven with the pointer: the proposed
+// name is saved in a pictures folder made for it; a typed name is saved under exactly that name;
+// a typed absolute path is saved there, and its folder is proposed next.
+TEST_F(PlayerE2E, ScreenshotsGoWhereTheDialogNamesThem)
+{
+    const auto player = start({media().signedExport}, false);
+    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
+    const QPoint kNameField(342, 483), kSave(536, 528);
+
+    const auto save = [&](const QString& typedName) {
+        const QImage shown = openSaveDialog(*player);
+        ASSERT_FALSE(shown.isNull()) << "the save dialog did not open";
+        if (!typedName.isEmpty())
+        {
+            player->click(kNameField);
+            player->key(QStringLiteral("ctrl+a"));
+            player->type(typedName);
+        }
+        player->click(kSave);
+        ASSERT_TRUE(saveDialogClosed(*player, shown)) << "the save dialog did not close";
+    };
+    const QByteArray png("\x89PNG");
+    const QString    pictures  = home() + QStringLiteral("/Pictures/");
+    const QString    elsewhere = home() + QStringLiteral("/elsewhere/");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+
+    // All at the same play position: each is told apart by its folder or its name.
+    const QString proposed = QStringLiteral("Yard_Gate_1 Jan 2024 01_00_00.png");
+    ASSERT_NO_FATAL_FAILURE(save({}));
+    EXPECT_TRUE(written(pictures + proposed, png));
+
+    const QString typed = QStringLiteral("shot%41 #1?.png");
+    ASSERT_NO_FATAL_FAILURE(save(typed));
+    EXPECT_TRUE(written(pictures + typed, png));
+
+    ASSERT_NO_FATAL_FAILURE(save(elsewhere + QStringLiteral("typed.png")));
+    EXPECT_TRUE(written(elsewhere + QStringLiteral("typed.png"), png));
+
+    ASSERT_NO_FATAL_FAILURE(save({}));
+    EXPECT_TRUE(written(elsewhere + proposed, png));
+
+    const QString log = player->log();
+    EXPECT_FALSE(log.contains(QStringLiteral("Failed to save screenshot"))) << log.toStdString();
+    EXPECT_EQ(QDir(pictures).entryList(QDir::Files).size(), 2) << QDir(pictures).entryList(QDir::Files).join(", ").toStdString();
 }
 
 TEST_F(PlayerE2E, TimelineSeeksZoomsPreviewsAndTheControlsFade)

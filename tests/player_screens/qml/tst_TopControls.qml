@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtQuick.Dialogs
 import QtTest
@@ -171,8 +172,9 @@ TestCase {
     }
 
     // The name's extension decides: .png, .jpg and .jpeg in any case are kept; any other name gets
-    // the chosen filter's extension. The dialog hands a typed name back as a bare path, which
-    // reaches the controller as a local-file URL.
+    // the chosen filter's extension. Every character typed reaches the file name as it stands; a
+    // typed absolute path, or one under "~/", names the file itself, any other text a name in the
+    // folder shown.
     function test_screenshotFileName_data() {
         return [
             { tag: "proposed, PNG filter", typed: "", filter: 0, saved: "file:///pictures/Gate.png" },
@@ -186,7 +188,14 @@ TestCase {
             { tag: "another extension", typed: "evidence.bmp", filter: 1, saved: "file:///pictures/evidence.bmp.jpg" },
             { tag: "image extension inside", typed: "evidence.jpg.txt", filter: 0, saved: "file:///pictures/evidence.jpg.txt.png" },
             // The controller reads this as "/pictures/100% #7?.jpg".
-            { tag: "%, # and ?", typed: "100% #7?.jpg", filter: 0, saved: "file:///pictures/100%25 %237%3F.jpg" }
+            { tag: "%, # and ?", typed: "100% #7?.jpg", filter: 0, saved: "file:///pictures/100%25 %237%3F.jpg" },
+            // Read as "/pictures/shot%41 #1?\u00c9.png": "%41" stays as typed.
+            { tag: "an escape, # and ? and a letter beyond ASCII", typed: "shot%41 #1?\u00c9.png", filter: 0,
+              saved: "file:///pictures/shot%2541 %231%3F\u00c9.png" },
+            { tag: "absolute path", typed: "/elsewhere/typed.png", filter: 0, saved: "file:///elsewhere/typed.png" },
+            { tag: "under home", typed: "~/typed", filter: 1,
+              saved: "file://" + StandardPaths.writableLocation(StandardPaths.HomeLocation).toString().replace(/^file:\/\//, "") + "/typed.jpg" },
+            { tag: "relative path", typed: "case 7/typed.png", filter: 0, saved: "file:///pictures/case 7/typed.png" }
         ]
     }
 
@@ -202,8 +211,9 @@ TestCase {
             const field = Find.first(window.contentItem, item => item.objectName === "fileNameTextField")
             field.forceActiveFocus()
             field.selectAll()
+            // A Latin-1 letter beyond ASCII goes by its key, whose code is the letter's.
             for (const character of data.typed)
-                keyClick(character)
+                keyClick(character.charCodeAt(0) > 0x7f ? character.charCodeAt(0) : character)
             compare(field.text, data.typed)
         }
         const filters = Find.first(window.contentItem, item => item.displayText === "Images/PNG (*.png)")
@@ -254,6 +264,9 @@ TestCase {
         compare(dialog.nameFilters, ["Images/PNG (*.png)", "Images/JPEG (*.jpg)"])
         compare(window.isDialogOpened, true)
         verify(top.shouldBeVisible)
+        // The button that saves says so.
+        verify(Find.first(window.contentItem, item => item.visible && item.text === "Save" && item.clicked !== undefined))
+        compare(Find.first(window.contentItem, item => item.visible && item.text === "Open"), null)
         // The filter as the user picks it in the dialog's list of filters.
         const filters = Find.first(window.contentItem, item => item.displayText === "Images/PNG (*.png)")
         filters.currentIndex = data.filter
@@ -262,6 +275,30 @@ TestCase {
         tryCompare(window, "isDialogOpened", false)
         compare(controller.calls, ["prepareScreenshot()", data.saved])
         verify(!top.shouldBeVisible)
+    }
+
+    // A file picked in the list after a name was typed is the one saved.
+    function test_screenshotOverAPickedFile() {
+        testHost.createDataFile("earlier shot #1.png")
+        const window = Player.openWindow(testCase)
+        const top = topControlsOf(window, verification.Verified)
+        const controller = window.controller
+        controller.screenshotProposal = "file://" + testHost.dataFolder + "/Gate.png"
+        mouseClick(Player.button(top, "Photo"))
+        const dialog = saveDialogOf(top)
+        tryCompare(dialog, "visible", true)
+        const field = Find.first(window.contentItem, item => item.objectName === "fileNameTextField")
+        field.forceActiveFocus()
+        field.selectAll()
+        for (const character of "typed.png")
+            keyClick(character)
+        let picked = null
+        tryVerify(() => (picked = Find.first(window.contentItem, item => item.visible && item.fileName === "earlier shot #1.png")) !== null)
+        mouseClick(picked)
+        tryCompare(field, "text", "earlier shot #1.png")
+        controller.clearCalls()
+        dialog.accept()
+        compare(controller.calls, ["saveScreenshot(file://" + testHost.dataFolder + "/earlier shot %231.png)"])
     }
 
     function test_screenshotCancelledOrScreenGone() {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Orvane as Orvane
 import Orvane.Atoms as OrvaneAtoms
 import Orvane.Controls as OrvaneControls
@@ -13,7 +12,7 @@ Item {
     id: topControls
 
     required property var playerCtrl
-    readonly property bool shouldBeVisible: statusBadge.state === "InProgress" || fileDialog.visible
+    readonly property bool shouldBeVisible: statusBadge.state === "InProgress" || screenshotDialog.visible
     required property OrvaneWindows.Window wnd
 
     signal inputEvent
@@ -31,25 +30,6 @@ Item {
             primaryButtonData: { text: qsTrId("got_it_button"), action: () => dialog.close() }
         })
         dialog.open()
-    }
-
-    // The file chosen in the save dialog as a local-file URL. Qt's in-window dialog hands a typed
-    // name back as a bare path, in which "#" and "?" would end the path.
-    function localFileUrl(fileUrl) {
-        const text = fileUrl.toString()
-        if (!text.startsWith("/"))
-            return text
-        return "file://" + text.replace(/#/g, "%23").replace(/\?/g, "%3F")
-    }
-
-    // The chosen file as typed when its name ends in .png, .jpg or .jpeg (in any case): that
-    // extension decides the format. Any other name keeps what was typed and gets the extension of
-    // the chosen filter appended.
-    function withFilterExtension(fileUrl, extensions) {
-        const text = fileUrl.toString()
-        if (text === "" || /\.(png|jpe?g)$/i.test(text) || !extensions || extensions.length === 0)
-            return fileUrl
-        return text + (text.endsWith(".") ? "" : ".") + extensions[0]
     }
 
     // A failed screenshot write is told in a snack bar that names the file.
@@ -212,19 +192,15 @@ Item {
                 const path = topControls.playerCtrl.prepareScreenshot().toString()
                 if (path === "")
                     return
-                fileDialog.currentFolder = path.substring(0, path.lastIndexOf("/"))
-                fileDialog.selectedFile = path
-                fileDialog.open()
+                screenshotDialog.currentFolder = path.substring(0, path.lastIndexOf("/"))
+                screenshotDialog.selectedFile = path
+                screenshotDialog.open()
             }
 
-            FileDialog {
-                id: fileDialog
+            ScreenshotDialog {
+                id: screenshotDialog
 
-                fileMode: FileDialog.SaveFile
-                nameFilters: ["Images/PNG (*.png)", "Images/JPEG (*.jpg)"]
-
-                onAccepted: topControls.playerCtrl.saveScreenshot(topControls.withFilterExtension(
-                                topControls.localFileUrl(selectedFile), selectedNameFilter.extensions))
+                onAccepted: topControls.playerCtrl.saveScreenshot(screenshotDialog.chosenFile())
                 onRejected: topControls.playerCtrl.discardScreenshot()
                 onVisibleChanged: topControls.wnd.isDialogOpened = visible
                 Component.onDestruction: {
