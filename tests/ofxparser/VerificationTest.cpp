@@ -314,8 +314,13 @@ TEST_F(Verification, SwappingTheFileWhileItIsVerifiedNeverVerifiesTheAlteredCont
         }
     });
 
-    int verified = 0;
-    for (int run = 0; run < 300; ++run)
+    // A run verifies only when it opened the genuine export and the path still names it at the
+    // end: about one run in four, one in ten at the worst seen under load. Only a verified run can
+    // show the altered name, so the runs go on until a set number of them have verified, however
+    // the swaps happen to fall; the bound ends the test when runs no longer verify at all.
+    constexpr int kVerifiedRuns = 100, kMaxRuns = 5000;
+    int           verified = 0, run = 0;
+    for (; run < kMaxRuns && verified < kVerifiedRuns; ++run)
     {
         QString                          camera;
         OFXParser::ParseAndVerifyOutputs outputs;
@@ -329,7 +334,8 @@ TEST_F(Verification, SwappingTheFileWhileItIsVerifiedNeverVerifiesTheAlteredCont
     }
     swapping = false;
     swapper.join();
-    RecordProperty("verified", verified);
+    RecordProperty("runs", run);
+    EXPECT_EQ(verified, kVerifiedRuns) << "only " << verified << " of " << run << " runs verified the genuine export";
 }
 
 // A named pipe without a writer, a device and a folder end as not signed at once; none of them

@@ -5,6 +5,7 @@
 #include "ThumbnailController.hpp"
 #include "WorkerThreads.hpp"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -195,10 +196,13 @@ TEST(ThumbnailController, TearingDownEndsTheWorker)
     EXPECT_TRUE(QTest::qWaitFor([&] { return worker.isNull(); }, PlayerTest::kPatienceMs));
 }
 
-// A decoder that hangs must not freeze the window: the teardown returns while the worker is
+// A decoder that hangs must not freeze the window: the teardown returns soon while the worker is
 // still busy, and the thread and its worker go once the decoder returns.
 TEST(ThumbnailController, AHungWorkerDoesNotHoldUpTheTeardown)
 {
+    // The teardown gives the thread a second to end before it leaves it: five times that, and
+    // still a twelfth of the hang.
+    constexpr qint64 kTeardownBoundMs = 5000;
     QPointer<QObject> worker;
     QPointer<QThread> thread;
     // The hung decoder returns when released, or after the test's patience: a teardown that
@@ -220,7 +224,10 @@ TEST(ThumbnailController, AHungWorkerDoesNotHoldUpTheTeardown)
             },
             Qt::QueuedConnection);
         ASSERT_TRUE(started->tryAcquire(1, PlayerTest::kPatienceMs));
+        QElapsedTimer teardown;
+        teardown.start();
         controller.reset();
+        EXPECT_LT(teardown.elapsed(), kTeardownBoundMs) << "the teardown held the window while the worker hung";
     }
     EXPECT_TRUE(*hung) << "the teardown waited for the hung worker";
     released->release();
