@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: first the normal build, then the tests of the ISO base
 # media library and of the secured video parser, with the replay of every committed fuzzing
-# input, again under AddressSanitizer and UndefinedBehaviorSanitizer. Every run is deterministic:
-# the random fuzzing pass is a command of its own, tests/fuzz/fuzz_pass.sh SECONDS [JOBS].
+# input, again under AddressSanitizer and UndefinedBehaviorSanitizer. It also builds the libFuzzer
+# target with clang (build-fuzz) without running it, so that a change that breaks the fuzzing
+# harness fails here. Every run is deterministic: the random fuzzing pass is a command of its
+# own, tests/fuzz/fuzz_pass.sh SECONDS [JOBS].
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +16,8 @@ cmake --build build -j "$jobs"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSECURED_PLAYER_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs" --target isobmff_tests ofxparser_tests fuzz_replay_tests
+
+bash tests/fuzz/build_fuzzer.sh "$jobs"
 
 status=0
 echo "== tests"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The random fuzzing pass over the player's parse-and-verify task body, run by hand or on a
-# schedule, never by scripts/test.sh (CI replays the committed inputs deterministically instead).
-# Builds the fuzz target with clang (build-fuzz), replays every committed input under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes for a bounded time. Fails when
+# schedule, never by scripts/test.sh (CI only builds the fuzz target and replays the committed
+# inputs deterministically instead). Builds the fuzz target with clang (build-fuzz, by
+# tests/fuzz/build_fuzzer.sh), replays every committed input under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then fuzzes for a bounded time. Fails when
 # an input crashes, leaks, hangs past the time limit or goes past the memory limit; the
 # findings stay in WORK_DIR/artifacts. Minimise a finding
 # (build-fuzz/tests/fuzz/fuzz_parse_and_verify -minimize_crash=1 -runs=10000 FINDING) and commit
@@ -22,9 +23,7 @@ root=$(cd "$here/../.." && pwd)
 work=${3:-$(mktemp -d)}
 keep_work=${3:+yes}
 
-cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_COMPILER=clang++ -DSECURED_PLAYER_FUZZ=ON >/dev/null
-cmake --build "$root/build-fuzz" -j "$(nproc)" --target fuzz_parse_and_verify
+bash "$here/build_fuzzer.sh"
 fuzzer=$root/build-fuzz/tests/fuzz/fuzz_parse_and_verify
 
 limits=(-rss_limit_mb=512 -timeout=10)

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-            GTEST_SKIP() << "needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
+            GTEST_SKIP() << "needs an X server (run under tests/support/run-on-own-x-server.sh with QT_QPA_PLATFORM=xcb)";
     }
 };
 
