@@ -33,9 +33,11 @@ namespace OFXParser
             outputs.description = [this](const OnvifMetaData& description, const VideoData& video) {
                 publish(&VideoParser::videoDescription, description, video);
             };
-            std::unique_ptr<ExportFile> file = opened ? ExportFile::adopt(std::move(*opened), watchPath ? path : QString())
-                                                      : ExportFile::open(path);
-            parseAndVerify(std::move(file), path, rootCertificatePem, promise, outputs);
+            if (opened)
+                parseAndVerify(ExportFile::adopt(std::move(*opened), watchPath ? path : QString()), path,
+                               rootCertificatePem, promise, outputs);
+            else
+                parseAndVerify(path, rootCertificatePem, promise, outputs);
         }
 
     private:
