@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileOpenEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -44,7 +46,7 @@ namespace SecuredPlayer
     {
         limitVideoDecoderThreads();
         connectParts();
-        m_player.setPlaybackRate(m_playbackSpeed);
+        replaceMediaPlayer();
         if (QCoreApplication* application = QCoreApplication::instance())
             application->installEventFilter(this);
     }
@@ -52,30 +54,78 @@ namespace SecuredPlayer
     PlayerController::~PlayerController()
     {
         m_parser.cancel();
+        releaseMediaPlayer();
     }
 
     void PlayerController::connectParts()
     {
         TimelineController* timeline = m_timelineController;
-        connect(timeline, &TimelineController::requestSeek, &m_player, &QMediaPlayer::setPosition);
+        connect(timeline, &TimelineController::requestSeek, this, [this](qulonglong mediaTsMs) { m_player->setPosition(qint64(mediaTsMs)); });
         connect(timeline, &TimelineController::timelineReady, this, &PlayerController::updateDeviceTimelineInfo);
-        // Qt 6.4 has no playingChanged: the playing state follows the playback state.
-        connect(&m_player, &QMediaPlayer::playbackStateChanged, this,
-                [this](QMediaPlayer::PlaybackState state) { onPlayingChanged(state == QMediaPlayer::PlayingState); });
-        connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &PlayerController::onMediaStatusChanged);
-        connect(&m_player, &QMediaPlayer::playbackRateChanged, this, &PlayerController::onPlaybackRateChanged);
-        connect(&m_player, &QMediaPlayer::positionChanged, timeline, &TimelineController::onPositionChanged);
-        connect(&m_player, &QMediaPlayer::sourceChanged, timeline, &TimelineController::onSourceChanged);
-        connect(&m_player, &QMediaPlayer::metaDataChanged, this, &PlayerController::updateDevicePlayerMetaDataInfo);
-        // Reported from a decoder thread: the receiver makes the call queued.
-        connect(&m_player, &QMediaPlayer::hasAudioChanged, this, &PlayerController::setHasAudio);
-        connect(&m_player, &QMediaPlayer::errorOccurred, this,
-                [](QMediaPlayer::Error error, const QString& errorString) { qInfo() << "error: " << error << " desc:" << errorString; });
         connect(&m_parser, &OFXParser::VideoParser::videoTimeline, timeline, &TimelineController::onVideoTimeline);
         connect(&m_parser, &OFXParser::VideoParser::verificationStateChanged, this, &PlayerController::onVerificationStateChanged);
         connect(&m_parser, &OFXParser::VideoParser::videoDescription, this, &PlayerController::updateDeviceParsedMetaDataInfo);
         connect(&m_parser, &OFXParser::VideoParser::fileIdentified, this,
                 [this](const OFXParser::FileIdentity& identity) { m_verifiedFile = identity; });
+    }
+
+    // Every connection has the media player itself as its context: a report of a player that is
+    // let go, still queued from one of its threads, goes with it and never reaches the next file.
+    void PlayerController::connectMediaPlayer()
+    {
+        QMediaPlayer*       player   = m_player.get();
+        TimelineController* timeline = m_timelineController;
+        // Qt 6.4 has no playingChanged: the playing state follows the playback state.
+        connect(player, &QMediaPlayer::playbackStateChanged, player,
+                [this](QMediaPlayer::PlaybackState state) { onPlayingChanged(state == QMediaPlayer::PlayingState); });
+        connect(player, &QMediaPlayer::mediaStatusChanged, player, [this](QMediaPlayer::MediaStatus status) { onMediaStatusChanged(status); });
+        connect(player, &QMediaPlayer::playbackRateChanged, player, [this](qreal speed) { onPlaybackRateChanged(speed); });
+        connect(player, &QMediaPlayer::positionChanged, player, [timeline](qint64 position) { timeline->onPositionChanged(position); });
+        connect(player, &QMediaPlayer::sourceChanged, player, [timeline](const QUrl& url) { timeline->onSourceChanged(url); });
+        connect(player, &QMediaPlayer::metaDataChanged, player, [this] { updateDevicePlayerMetaDataInfo(); });
+        // Reported from a decoder thread: the context makes the call queued.
+        connect(player, &QMediaPlayer::hasAudioChanged, player, [this](bool hasAudio) { setHasAudio(hasAudio); });
+        connect(player, &QMediaPlayer::errorOccurred, player,
+                [](QMediaPlayer::Error error, const QString& errorString) { qInfo() << "error: " << error << " desc:" << errorString; });
+    }
+
+    // A new media player takes over the outputs and the speed of the one before, which is let go.
+    // Like a player given a new source, it plays nothing and has no audio until it reports.
+    void PlayerController::replaceMediaPlayer()
+    {
+        auto       player    = std::make_unique<QMediaPlayer>();
+        const bool replacing = m_player != nullptr;
+        player->setPlaybackRate(m_playbackSpeed);
+        if (replacing)
+        {
+            QObject*      video = m_player->videoOutput();
+            QAudioOutput* audio = m_player->audioOutput();
+            m_player->setVideoOutput(nullptr);
+            m_player->setAudioOutput(nullptr);
+            player->setVideoOutput(video);
+            player->setAudioOutput(audio);
+        }
+        releaseMediaPlayer();
+        m_player = std::move(player);
+        connectMediaPlayer();
+        followVideoSink();
+        if (replacing)
+        {
+            onPlayingChanged(false);
+            setHasAudio(false);
+        }
+    }
+
+    // Disconnected first, with the frames of its video output, so that nothing it reports while
+    // it stops reaches this object; deleted at once, so that its reports still queued are
+    // dropped with it.
+    void PlayerController::releaseMediaPlayer()
+    {
+        disconnect(m_frameConnection);
+        if (!m_player)
+            return;
+        m_player->disconnect();
+        m_player.reset();
     }
 
     // ---- Source and verification ----
@@ -88,6 +138,7 @@ namespace SecuredPlayer
         PlaybackFile file = PlaybackFile::open(path);
         m_verifiedFile.reset();
         m_playbackFile.reset();
+        replaceMediaPlayer();
         if (!file.isOpen())
         {
             // Nothing to verify: the earlier file's task stops, and its verdict must not stand
@@ -97,16 +148,17 @@ namespace SecuredPlayer
             else
                 qDebug() << "Failed to open file" << path;
             m_parser.cancel();
-            m_player.setSource(QUrl());
             setVerificationStatus(VerificationStatusClass::NotSigned);
         }
         else
         {
             m_parser.parse(path, file.descriptor(), !file.isBoundToOpenFile());
             setVerificationStatus(VerificationStatusClass::Parsing);
-            m_player.setSource(file.url());
         }
-        m_source        = std::move(file);
+        // The file the media player is given is the file whose identity its load notes.
+        m_source = std::move(file);
+        if (m_source.isOpen())
+            m_player->setSource(m_source.url());
         m_mediaFileName = media.fileName(QUrl::FullyDecoded);
         emit mediaFileNameChanged(m_mediaFileName);
     }
@@ -179,37 +231,43 @@ namespace SecuredPlayer
 
     void PlayerController::setOutputs(QObject* videoOutput, QAudioOutput* audioOutput)
     {
-        m_player.setVideoOutput(videoOutput);
-        m_player.setAudioOutput(audioOutput);
+        // The window's scene graph keeps one video shader for each pixel format, with the colour
+        // conversion of the first picture that it drew in that format: a 1080p file would be
+        // drawn with the conversion of a smaller file shown before it, or the other way round.
+        // Letting the window's cached shaders go makes the next picture's own.
+        if (const auto* item = qobject_cast<QQuickItem*>(videoOutput); item && item->window())
+            item->window()->releaseResources();
+        m_player->setVideoOutput(videoOutput);
+        m_player->setAudioOutput(audioOutput);
         followVideoSink();
         showFirstFrame();
     }
 
     void PlayerController::showFirstFrame()
     {
-        QAudioOutput* audio = m_player.audioOutput();
-        if (!audio || !m_player.videoOutput())
+        QAudioOutput* audio = m_player->audioOutput();
+        if (!audio || !m_player->videoOutput())
             return;
-        m_player.pause();
-        m_player.setPosition(0);
+        m_player->pause();
+        m_player->setPosition(0);
         audio->setMuted(true);
-        m_player.play();
-        m_player.pause();
-        m_player.setPosition(0);
+        m_player->play();
+        m_player->pause();
+        m_player->setPosition(0);
         audio->setMuted(m_muted);
     }
 
     void PlayerController::togglePlay()
     {
-        if (m_player.playbackState() == QMediaPlayer::PlayingState)
-            m_player.pause();
+        if (m_player->playbackState() == QMediaPlayer::PlayingState)
+            m_player->pause();
         else
-            m_player.play();
+            m_player->play();
     }
 
     void PlayerController::toggleMute()
     {
-        QAudioOutput* audio = m_player.audioOutput();
+        QAudioOutput* audio = m_player->audioOutput();
         if (!audio)
             return;
         audio->setMuted(!audio->isMuted());
@@ -222,20 +280,20 @@ namespace SecuredPlayer
 
     void PlayerController::setPlaybackSpeed(double speed)
     {
-        m_player.setPlaybackRate(speed);
+        m_player->setPlaybackRate(speed);
         // A seek to where the player is makes the new rate take effect at once.
-        m_player.setPosition(m_player.position());
+        m_player->setPosition(m_player->position());
     }
 
     void PlayerController::advancePosition(qlonglong shiftSec)
     {
         const qint64 shift  = std::clamp(shiftSec, -kLongestShiftSec, kLongestShiftSec) * 1000;
-        qint64       target = m_player.position() + shift;
-        if (target > m_player.duration())
-            target = m_player.duration();
+        qint64       target = m_player->position() + shift;
+        if (target > m_player->duration())
+            target = m_player->duration();
         else if (target < 0)
             target = 0;
-        m_player.setPosition(target);
+        m_player->setPosition(target);
     }
 
     void PlayerController::onPlayingChanged(bool isPlaying)

@@ -16,6 +16,7 @@
 #include <QVideoFrame>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace SecuredPlayer
@@ -59,11 +60,12 @@ namespace SecuredPlayer
         VerificationStatus  verificationStatus() const { return m_verificationStatus; }
 
         // Opens a local file once; that open file is what the task verifies and what the media
-        // player and the thumbnails play, until another file is opened. A URL that names no
-        // local file, or a file that cannot be opened as a regular file, is not played and
-        // counts as not signed.
+        // player and the thumbnails play, until another file is opened. Each file gets a media
+        // player of its own. A URL that names no local file, or a file that cannot be opened as
+        // a regular file, is not played and counts as not signed.
         Q_INVOKABLE void changeSource(QUrl media);
-        // Attaches the view's outputs (either may be null) and shows the first frame.
+        // Attaches the view's outputs (either may be null) and shows the first frame. A video
+        // output's window draws it with video shaders made for it.
         Q_INVOKABLE void setOutputs(QObject* videoOutput, QAudioOutput* audioOutput);
         Q_INVOKABLE void togglePlay();
         Q_INVOKABLE void toggleMute();
@@ -123,6 +125,9 @@ namespace SecuredPlayer
         void setDeviceInfoReady(bool ready);
         void clearDeviceInfo();
         void connectParts();
+        void connectMediaPlayer();
+        void replaceMediaPlayer();
+        void releaseMediaPlayer();
 
         bool                   m_playing         = false;
         bool                   m_muted           = false;
@@ -138,7 +143,9 @@ namespace SecuredPlayer
         SettingsController     m_settings;
         QVideoFrame            m_screenshot;
         QMetaObject::Connection m_frameConnection;
-        QMediaPlayer           m_player;
+        // Made anew for every file, so that nothing the previous file's player reports, however
+        // late, reaches the new file's state.
+        std::unique_ptr<QMediaPlayer> m_player;
         OFXParser::VideoParser m_parser;
         // The opened source's file, the file that its task verified, and the file that playback
         // read when the media player had loaded it. A verdict stands only while all three are

@@ -48,7 +48,7 @@ namespace SecuredPlayer
 
     void PlayerController::updateDevicePlayerMetaDataInfo()
     {
-        const QVariant duration = m_player.metaData().value(QMediaMetaData::Duration);
+        const QVariant duration = m_player->metaData().value(QMediaMetaData::Duration);
         if (duration.isValid())
             m_deviceInfo.insert(QStringLiteral("durationMs"), duration);
     }

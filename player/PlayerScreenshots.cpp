@@ -18,14 +18,14 @@ namespace SecuredPlayer
     void PlayerController::followVideoSink()
     {
         disconnect(m_frameConnection);
-        if (QVideoSink* sink = m_player.videoSink())
+        if (QVideoSink* sink = m_player->videoSink())
             m_frameConnection = connect(sink, &QVideoSink::videoFrameChanged, this, &PlayerController::updateHasFrame);
         updateHasFrame();
     }
 
     void PlayerController::updateHasFrame()
     {
-        const QVideoSink* sink     = m_player.videoSink();
+        const QVideoSink* sink     = m_player->videoSink();
         const bool        hasFrame = sink && sink->videoFrame().isValid();
         if (hasFrame == m_hasFrame)
             return;
@@ -35,7 +35,7 @@ namespace SecuredPlayer
 
     QUrl PlayerController::prepareScreenshot()
     {
-        QVideoSink* sink = m_player.videoSink();
+        QVideoSink* sink = m_player->videoSink();
         if (!sink || !sink->videoFrame().isValid())
             return {};
         m_screenshot = sink->videoFrame();

@@ -12,7 +12,7 @@ namespace SecuredPlayer
 {
     struct PlayerControllerProbe
     {
-        static QMediaPlayer& player(PlayerController& c) { return c.m_player; }
+        static QMediaPlayer& player(PlayerController& c) { return *c.m_player; }
         static void verificationState(PlayerController& c, OFXParser::VerificationStatus s) { c.onVerificationStateChanged(s); }
         static void mediaStatus(PlayerController& c, QMediaPlayer::MediaStatus s) { c.onMediaStatusChanged(s); }
         static void description(PlayerController& c, const OFXParser::OnvifMetaData& d, const OFXParser::VideoData& v)
