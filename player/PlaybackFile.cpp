@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace SecuredPlayer
@@ -24,6 +26,10 @@ namespace SecuredPlayer
             OFXParser::FileHandle duplicate = OFXParser::FileHandle::duplicate(descriptor);
             if (duplicate.isOpen())
                 return bind(std::move(duplicate), local, descriptorFolder);
+            // The number is not held: by the time a pipeline opened it, it could name another
+            // file that the process opened meanwhile. Nothing is played from it.
+            qInfo() << "Failed to hold the open file" << local << ":" << std::strerror(errno) << "- its thumbnails are off";
+            return {};
         }
         PlaybackFile asItStands;
         asItStands.playbackUrl = url;

@@ -23,7 +23,9 @@ namespace SecuredPlayer
         static PlaybackFile open(const QString& path, const QString& descriptorFolder = kDescriptorFolder);
         // A hold of its own on the file that a playback URL names: for an open file of this
         // process, a duplicate of it with a name of its own, so that the file stays there for
-        // as long as this object does; any other URL as it stands, holding nothing.
+        // as long as this object does; any other URL as it stands, holding nothing. When the
+        // open file cannot be duplicated (too many open files, say), nothing is held and the
+        // URL is empty: the number it named is never handed on unheld.
         static PlaybackFile hold(const QUrl& url, const QString& descriptorFolder = kDescriptorFolder);
 
         bool    isOpen() const { return file.isOpen(); }

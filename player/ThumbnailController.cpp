@@ -36,12 +36,13 @@ namespace SecuredPlayer
             delete m_thread;
             return;
         }
-        // The worker is stuck in its decoder. The thread deletes the worker and then itself
-        // once it ends; deleting it while it runs would abort the program.
+        // The worker is stuck in its decoder. The thread deletes the worker once it ends, which
+        // may be at any moment now: nothing here touches the worker any more. The thread object
+        // goes after the worker (deleting it while it runs would abort the program), and the
+        // file the worker may still open stays held until then.
         qDebug() << "Thumbnail worker did not stop in time; it is left to end on its own";
-        // Its file stays open as long as the worker may still open it.
-        releaseOnWorkerThread(std::move(m_source));
-        connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+        connect(m_thread, &QThread::finished, m_thread,
+                [thread = m_thread, source = std::move(m_source)] { thread->deleteLater(); });
         if (m_thread->isFinished())
             delete m_thread;
     }

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 using OFXParser::FileIdentity;
 using PlayerTest::replaceWithACopy;
@@ -93,4 +98,35 @@ TEST(PlaybackFile, AHoldKeepsTheFileAfterThePlayerLetsItsOwnGo)
     const PlaybackFile asItStands = PlaybackFile::hold(plain);
     EXPECT_FALSE(asItStands.isOpen());
     EXPECT_EQ(asItStands.url(), plain);
+}
+
+// A hold that cannot be made hands on nothing: an unheld number could by then name another
+// file that the process opened meanwhile. Too many open files, or a number that is not open.
+TEST(PlaybackFile, AHoldThatFailsHandsOnNoName)
+{
+    const PlaybackFile file = PlaybackFile::open(PlayerTest::media().twoStretches);
+    ASSERT_TRUE(file.isOpen());
+    struct rlimit limit = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    LogCapture log;
+    {
+        // No descriptor left: the limit is put where the descriptors in use already reach it.
+        struct rlimit lowered = limit;
+        lowered.rlim_cur      = static_cast<rlim_t>(file.descriptor()) + 1;
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        std::vector<int> filler;
+        for (int fd = ::open("/dev/null", O_RDONLY); fd >= 0; fd = ::open("/dev/null", O_RDONLY))
+            filler.push_back(fd);
+        const PlaybackFile held = PlaybackFile::hold(file.url());
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+        for (const int fd : filler)
+            ::close(fd);
+        EXPECT_FALSE(held.isOpen());
+        EXPECT_TRUE(held.url().isEmpty()) << held.url().toString().toStdString();
+    }
+    const PlaybackFile closed = PlaybackFile::hold(QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(limit.rlim_cur + 7)));
+    EXPECT_FALSE(closed.isOpen());
+    EXPECT_TRUE(closed.url().isEmpty());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Failed to hold the open file")).size(), 2) << log.all().toStdString();
 }

@@ -292,14 +292,6 @@ namespace
         return status;
     }
 
-    // Writes into the file itself: one byte more at its end.
-    void appendAByte(const QString& path)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::Append));
-        ASSERT_EQ(file.write("x", 1), 1);
-    }
-
     // Takes the byte away again and puts the file's times back: size and times are as they were,
     // though the file was written to.
     void undoTheAppend(const QString& path, const struct stat& before)
@@ -307,17 +299,6 @@ namespace
         ASSERT_EQ(::truncate(path.toLocal8Bit().constData(), before.st_size), 0);
         const struct timespec times[] = {before.st_atim, before.st_mtim};
         ASSERT_EQ(::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0), 0);
-    }
-
-    // Whether this process holds the file at the path open, by any descriptor.
-    bool processHolds(const QString& path)
-    {
-        const auto wanted = OFXParser::FileIdentity::ofPath(path);
-        const QDir descriptors(QStringLiteral("/proc/self/fd"));
-        const auto names  = descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        return std::any_of(names.begin(), names.end(), [&](const QString& name) {
-            return OFXParser::FileIdentity::ofPath(descriptors.filePath(name)).isSameFile(wanted);
-        });
     }
 }
 

@@ -4,21 +4,11 @@
 #include "LogCapture.hpp"
 #include "Probes.hpp"
 
-#include <QFile>
-
 using namespace PlayerTest;
 
 namespace
 {
     const char* const kChangedWhileVerified = "The file changed while it was being verified";
-
-    // Writes into the file itself: one byte more at its end.
-    void appendAByte(const QString& path)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::Append));
-        ASSERT_EQ(file.write("x", 1), 1);
-    }
 
     struct Sequence
     {

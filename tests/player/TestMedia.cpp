@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -138,5 +141,22 @@ namespace PlayerTest
         const std::filesystem::path copy   = target.string() + ".copy";
         std::filesystem::copy_file(source.toStdString(), copy, std::filesystem::copy_options::overwrite_existing);
         std::filesystem::rename(copy, target);
+    }
+
+    void appendAByte(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_EQ(file.write("x", 1), 1);
+    }
+
+    bool processHolds(const QString& path)
+    {
+        const QDir descriptors(QStringLiteral("/proc/self/fd"));
+        const auto names = descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+            std::error_code error;
+            return std::filesystem::equivalent(descriptors.filePath(name).toStdString(), path.toStdString(), error);
+        });
     }
 }

@@ -41,4 +41,10 @@ namespace PlayerTest
     // Puts a copy of a file at the path by renaming it there: another file takes the path,
     // whatever was there before.
     void replaceWithACopy(const QString& path, const QString& source);
+
+    // Writes into the file itself: one byte more at its end.
+    void appendAByte(const QString& path);
+
+    // Whether this process holds the file at the path open, by any descriptor.
+    bool processHolds(const QString& path);
 }

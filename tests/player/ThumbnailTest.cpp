@@ -197,9 +197,12 @@ TEST(ThumbnailController, TearingDownEndsTheWorker)
 }
 
 // A decoder that hangs must not freeze the window: the teardown returns soon while the worker is
-// still busy, and the thread and its worker go once the decoder returns.
+// still busy, and the thread and its worker go once the decoder returns. The file the worker may
+// still open stays held until then, and no longer.
 TEST(ThumbnailController, AHungWorkerDoesNotHoldUpTheTeardown)
 {
+    const QString path = PlayerTest::mediaFolder() + QStringLiteral("/held-for-a-hung-worker.mp4");
+    PlayerTest::replaceWithACopy(path, PlayerTest::media().thumbnails);
     // The teardown gives the thread a second to end before it leaves it: five times that, and
     // still a twelfth of the hang.
     constexpr qint64 kTeardownBoundMs = 5000;
@@ -214,6 +217,10 @@ TEST(ThumbnailController, AHungWorkerDoesNotHoldUpTheTeardown)
         auto controller = std::make_unique<ThumbnailController>("thumbnail");
         worker          = ThumbnailControllerProbe::worker(*controller);
         thread          = ThumbnailControllerProbe::thread(*controller);
+        {
+            const SecuredPlayer::PlaybackFile opened = SecuredPlayer::PlaybackFile::open(path);
+            controller->setSource(opened.url());
+        }
         QMetaObject::invokeMethod(
             worker,
             [started, released, hung] {
@@ -230,6 +237,8 @@ TEST(ThumbnailController, AHungWorkerDoesNotHoldUpTheTeardown)
         EXPECT_LT(teardown.elapsed(), kTeardownBoundMs) << "the teardown held the window while the worker hung";
     }
     EXPECT_TRUE(*hung) << "the teardown waited for the hung worker";
+    EXPECT_TRUE(PlayerTest::processHolds(path)) << "the file was let go while the worker may still open it";
     released->release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull() && worker.isNull(); }, PlayerTest::kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !PlayerTest::processHolds(path); }, PlayerTest::kPatienceMs));
 }
