@@ -125,6 +125,15 @@ OrvaneWindows.WindowMediumPlayer {
                 }
             }
         }
+
+        // Escape leaves full screen on every screen, so that none can hold the window there. The
+        // player screen has an Escape of its own, which also brings its controls back.
+        Shortcut {
+            enabled: mainLoader.state !== "player" && window.visibility === Window.FullScreen
+            sequences: [StandardKey.Cancel]
+
+            onActivated: window.showNormal()
+        }
     }
 
     Component.onCompleted: {

@@ -128,6 +128,36 @@ TestCase {
         verify(badges.indexOf("Verifying...") >= 0, badges)
     }
 
+    // Escape leaves full screen on every screen, the player screen through its own Escape; out of
+    // full screen it leaves the window as it is.
+    function test_escapeLeavesFullScreen_data() {
+        return [
+            { tag: "welcome", s: source.Empty, v: verification.Idle, state: "welcomeScreen" },
+            { tag: "loading", s: source.Checking, v: verification.Parsing, state: "loadingScreen" },
+            { tag: "not supported", s: source.Unsupported, v: verification.NotSigned, state: "fileNotSupported" },
+            { tag: "player", s: source.Valid, v: verification.Verified, state: "player" }
+        ]
+    }
+
+    function test_escapeLeavesFullScreen(data) {
+        const window = openWindow()
+        window.controller.sourceStatus = data.s
+        window.controller.verificationStatus = data.v
+        compare(mainLoaderOf(window).state, data.state)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+
+        window.showFullScreen()
+        tryCompare(window, "visibility", Window.FullScreen)
+        keyClick(Qt.Key_Escape)
+        tryCompare(window, "visibility", Window.Windowed)
+
+        window.showMaximized()
+        tryCompare(window, "visibility", Window.Maximized)
+        keyClick(Qt.Key_Escape)
+        compare(window.visibility, Window.Maximized)
+    }
+
     // Only local files are opened, the first of several; text and web links are not.
     function test_drop_data() {
         return [
