@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 
 using namespace ScreensE2E;
@@ -462,22 +461,4 @@ TEST_F(PlayerE2E, TimelineSeeksZoomsPreviewsAndTheControlsFade)
     player->moveTo({440, 320});
     EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(shown, i, kTopButtons) < 0.05; }))
         << "the controls did not come back";
-}
-
-// The tests run under a window manager, as a user's desktop has one: it activates windows and
-// carries out full screen.
-int main(int argc, char** argv)
-{
-    QGuiApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    QProcess windowManager;
-    if (!startWindowManager(windowManager))
-    {
-        std::cerr << "The window manager did not start\n";
-        return 1;
-    }
-    const int status = RUN_ALL_TESTS();
-    windowManager.terminate();
-    windowManager.waitForFinished(5000);
-    return status;
 }

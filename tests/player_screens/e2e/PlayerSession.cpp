@@ -122,9 +122,14 @@ namespace ScreensE2E
                 return !ids.isEmpty();
             },
             timeout);
-        // Keys go to the focused window, and the window's shortcuts act only while it is the
-        // active one.
-        return shown && xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_windowId});
+        return shown && activate();
+    }
+
+    // Keys go to the focused window, and the window's shortcuts act only while it is the active
+    // one.
+    bool PlayerSession::activate()
+    {
+        return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_windowId});
     }
 
     QString PlayerSession::title() const
@@ -181,7 +186,13 @@ namespace ScreensE2E
 
     QString PlayerSession::log() const
     {
-        return QString::fromUtf8(const_cast<QProcess&>(m_process).readAll());
+        // The test runs no event loop that would read the program's output as it comes: what it
+        // has written so far is read here.
+        auto& process = const_cast<QProcess&>(m_process);
+        while (process.waitForReadyRead(0))
+            ;
+        m_log += QString::fromUtf8(process.readAll());
+        return m_log;
     }
 
     int countColour(const QImage& image, QRect region, QColor colour, int tolerance)

@@ -48,6 +48,8 @@ namespace ScreensE2E
         bool waitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(120));
         QString title() const;
         QRect   geometry() const;
+        // Makes the window the active one, which the keys go to.
+        bool activate();
 
         // In window coordinates. Each returns once the input is sent, not once the program has
         // acted on it: a test waits for what the input shows.
@@ -64,14 +66,16 @@ namespace ScreensE2E
         template <typename Condition>
         bool waitForImage(Condition condition, std::chrono::milliseconds timeout = kPatience) const;
 
+        // Everything the program has written so far.
         QString log() const;
         qint64  processId() const { return m_process.processId(); }
 
     private:
         QString  m_home;
         QString  m_windowName;
-        QProcess m_process;
-        QString  m_windowId;
+        QProcess        m_process;
+        QString         m_windowId;
+        mutable QString m_log;
     };
 
     // How many pixels of `region` lie within `tolerance` of `colour` in each channel.

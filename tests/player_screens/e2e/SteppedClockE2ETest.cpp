@@ -3,9 +3,10 @@
 // jumps walk the cursor to the first stretch's end, the second one's start (a second after the
 // first one's in wall-clock time) and its end.
 #include "PlayerSession.hpp"
+#include "WindowLayout.hpp"
 
 #include "MediaFiles.hpp"
-#include "SecuredExport.hpp"
+#include "SignedExports.hpp"
 #include "TempDir.hpp"
 
 #include <QDir>
@@ -18,9 +19,6 @@ using namespace ScreensE2E;
 
 namespace
 {
-    const QColor kVerified(0x5a, 0xe4, 0xaa);
-    const QColor kRecorded(0xad, 0xad, 0xad);
-    const QRect  kBadges(4, 36, 300, 26);
     // The 840-px timeline at the foot of the window: a row through its event bars, a row through
     // the cursor's white marker above them, and a point over the picture to keep the controls shown.
     constexpr int kBarRow    = 672;
@@ -32,16 +30,12 @@ namespace
     // 5 s earlier. Stretches: [U, U + 5 s) for media 0 to 6 s, [U + 1 s, U + 7 s) for 6 to 12 s.
     QString steppedClockExport(const TestSupport::TempDir& folder)
     {
-        using namespace SecuredExport;
-        const CertificateAuthority root   = CertificateAuthority::Load(DEVELOPMENT_ROOT_PEM, DEVELOPMENT_ROOT_KEY);
-        const DeviceCredentials    device = root.Issue({std::string("VMC4030A1B2C3")});
         const std::string source = TestSupport::MakeVideo(folder.File("source.mp4"), {"libx264", 640, 360, 12, false});
-        ExportOptions     options;
-        options.description = DeviceDescription::ForDevice("VMC4030A1B2C3", "Yard/Gate");
-        const uint64_t u    = 1704067200000ULL;
+        SecuredExport::ExportOptions options;
+        const uint64_t               u = 1704067200000ULL;
         for (uint64_t k = 0; k <= 12; ++k)
             options.referencePoints.push_back({u + k * 1000 - (k >= 6 ? 5000 : 0), k * 1000});
-        WriteSecuredExport(source, folder.File("stepped-clock.mp4"), device, options);
+        writeYardGateExport(source, folder.File("stepped-clock.mp4"), options);
         return QString::fromStdString(folder.File("stepped-clock.mp4"));
     }
 
@@ -81,18 +75,18 @@ TEST(SteppedClockE2E, BothStretchesAreOnTheTimeline)
     QDir(QString::fromStdString(home.Path().string())).mkpath(QStringLiteral("Pictures"));
     PlayerSession player(QString::fromStdString(home.Path().string()), {path});
     ASSERT_TRUE(player.waitForWindow());
-    ASSERT_TRUE(player.waitForImage([](const QImage& i) { return countColour(i, kBadges, kVerified) > 150; }))
+    ASSERT_TRUE(player.waitForImage([](const QImage& i) { return countColour(i, kBadges, kInteractive) > 150; }))
         << player.log().toStdString();
 
     // One recorded bar from 5 % to 95 % of the width, the hatched margins outside it.
     player.moveTo(kOverPicture);
     const int barStart = int(xOf(0)) + 4, barEnd = int(xOf(7000)) - 2;
     const QRect bar(barStart, kBarRow, barEnd - barStart, 1);
-    EXPECT_TRUE(player.waitForImage([&](const QImage& i) { return countColour(i, bar, kRecorded) >= bar.width() - 12; }));
+    EXPECT_TRUE(player.waitForImage([&](const QImage& i) { return countColour(i, bar, kSecondary) >= bar.width() - 12; }));
     const QImage image = player.grab();
     keep(image, QStringLiteral("stepped-clock"));
-    EXPECT_EQ(countColour(image, QRect(0, kBarRow, int(xOf(0)) - 4, 1), kRecorded), 0);
-    EXPECT_EQ(countColour(image, QRect(int(xOf(7000)) + 3, kBarRow, kWidth - int(xOf(7000)) - 3, 1), kRecorded), 0);
+    EXPECT_EQ(countColour(image, QRect(0, kBarRow, int(xOf(0)) - 4, 1), kSecondary), 0);
+    EXPECT_EQ(countColour(image, QRect(int(xOf(7000)) + 3, kBarRow, kWidth - int(xOf(7000)) - 3, 1), kSecondary), 0);
     EXPECT_TRUE(cursorNear(image, xOf(0)));
 
     const std::pair<const char*, double> stops[] = {
