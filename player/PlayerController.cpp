@@ -90,7 +90,8 @@ namespace SecuredPlayer
     }
 
     // A new media player takes over the outputs and the speed of the one before, which is let go.
-    // Like a player given a new source, it plays nothing and has no audio until it reports.
+    // Like a player given a new source, it plays nothing, has no audio until it reports, and the
+    // timeline follows its source, none yet.
     void PlayerController::replaceMediaPlayer()
     {
         auto       player    = std::make_unique<QMediaPlayer>();
@@ -113,6 +114,7 @@ namespace SecuredPlayer
         {
             onPlayingChanged(false);
             setHasAudio(false);
+            m_timelineController->onSourceChanged(m_player->source());
         }
     }
 
