@@ -4,6 +4,8 @@
 #include "LogCapture.hpp"
 #include "Probes.hpp"
 
+#include <QTemporaryDir>
+
 using namespace PlayerTest;
 
 namespace
@@ -16,7 +18,7 @@ namespace
         QString     first;
         QString     second;
         int         verdict;
-        // A byte is written into the second file while its task runs.
+        // A byte is written into the second file before its verdict.
         bool writtenInto = false;
     };
 }
@@ -44,7 +46,11 @@ protected:
     {
         controller->changeSource(QUrl::fromLocalFile(sequence.second));
         if (sequence.writtenInto)
+        {
+            // Once verified, while the verdict waits in the event queue.
+            ASSERT_TRUE(waitForBackgroundTasks());
             appendAByte(sequence.second);
+        }
         ASSERT_TRUE(waitFor([this] { return hasVerdict() && controller->sourceStatus() == SourceStatusClass::Valid; }))
             << "source " << controller->sourceStatus() << ", verification " << controller->verificationStatus();
         controller->setOutputs(nullptr, nullptr);
@@ -55,10 +61,11 @@ protected:
 
 TEST_F(SessionTest, EachFileOpenedAfterAnotherGetsTheVerdictOfItsOwnContent)
 {
-    const QString another = mediaFolder() + QStringLiteral("/another-genuine.mp4");
-    const QString written = mediaFolder() + QStringLiteral("/written-after-another.mp4");
+    const QTemporaryDir folder;
+    const QString       another = folder.filePath(QStringLiteral("another-genuine.mp4"));
+    const QString       written = folder.filePath(QStringLiteral("written-after-another.mp4"));
+    const QString       missing = folder.filePath(QStringLiteral("no-such-export.mp4"));
     replaceWithACopy(another, media().twoStretches);
-    const QString missing = mediaFolder() + QStringLiteral("/no-such-export.mp4");
     const Sequence sequences[] = {
         {"genuine, then another genuine file", media().twoStretches, another, VerificationStatusClass::Verified},
         {"genuine, then the same file again", media().twoStretches, media().twoStretches, VerificationStatusClass::Verified},
