@@ -1,7 +1,9 @@
 // A drag source for the end-to-end tests, as a file manager is one: a small window that, when
 // pressed, drags the files named on its command line as local-file URLs, and quits once the drag
-// has ended. Its title is "Drag source" until it is pressed and "Drag source dragging" while the
-// drag runs: only pointer moves after that reach the window under the pointer.
+// has ended. Its title tells the test how far the drag is, since a drop only lands where the
+// window under the pointer has accepted the drag: "Drag source" until it is pressed, "Drag
+// source dragging" once the drag runs (only pointer moves after that reach other windows), and
+// "Drag source accepted" while the window under the pointer takes the drop.
 //
 //   e2e_drag_source FILE...
 #include <QDrag>
@@ -9,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QRasterWindow>
+#include <QTimer>
 #include <QUrl>
 
 namespace
@@ -35,7 +38,11 @@ namespace
             auto* drag = new QDrag(this);
             drag->setMimeData(data);
             connect(drag, &QObject::destroyed, qApp, &QGuiApplication::quit);
-            setTitle(QStringLiteral("Drag source dragging"));
+            connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
+                setTitle(action == Qt::IgnoreAction ? QStringLiteral("Drag source dragging") : QStringLiteral("Drag source accepted"));
+            });
+            // Runs in the drag's own event loop, once the drag has taken the pointer.
+            QTimer::singleShot(0, this, [this] { setTitle(QStringLiteral("Drag source dragging")); });
             drag->exec(Qt::CopyAction);
         }
 

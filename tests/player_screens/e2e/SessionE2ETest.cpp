@@ -126,6 +126,8 @@ namespace
             ASSERT_TRUE(waitUntil([&] { return source.title().endsWith(QStringLiteral("dragging")); })) << "the drag did not start";
             for (const QPoint step : {target - QPoint(30, 30), target - QPoint(10, 10), target})
                 player.moveTo(step);
+            ASSERT_TRUE(waitUntil([&] { return source.title().endsWith(QStringLiteral("accepted")); }))
+                << "the player did not accept the drag";
             ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
             ASSERT_TRUE(player.activate());
         }
