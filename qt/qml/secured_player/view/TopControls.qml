@@ -13,7 +13,7 @@ Item {
     id: topControls
 
     required property var playerCtrl
-    readonly property bool shouldBeVisible: statusBadge.state === "InProgress" || screenshotDialog.visible
+    readonly property bool shouldBeVisible: statusBadge.state === "InProgress" || screenshotDialog.inUse
     required property OrvaneWindows.Window wnd
 
     signal inputEvent
@@ -178,19 +178,18 @@ Item {
             // The frame may have gone since: then the controller proposes no file.
             onClicked: {
                 const path = topControls.playerCtrl.prepareScreenshot().toString()
-                if (path === "")
-                    return
-                screenshotDialog.currentFolder = path.substring(0, path.lastIndexOf("/"))
-                screenshotDialog.selectedFile = path
-                screenshotDialog.open()
+                if (path !== "")
+                    screenshotDialog.propose(path)
             }
 
             ScreenshotDialog {
                 id: screenshotDialog
 
-                onAccepted: topControls.playerCtrl.saveScreenshot(screenshotDialog.chosenFile())
+                owner: topControls
+
+                onFileChosen: fileUrl => topControls.playerCtrl.saveScreenshot(fileUrl)
                 onRejected: topControls.playerCtrl.discardScreenshot()
-                onVisibleChanged: topControls.wnd.isDialogOpened = visible
+                onInUseChanged: topControls.wnd.isDialogOpened = inUse
                 Component.onDestruction: {
                     topControls.wnd.isDialogOpened = false
                     topControls.playerCtrl.discardScreenshot()
