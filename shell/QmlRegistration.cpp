@@ -6,6 +6,7 @@
 
 #include <StaticPlugins.hpp>
 
+#include <LocalFiles.hpp>
 #include <PlayerController.hpp>
 #include <PlayerStatus.hpp>
 #include <TimelineController.hpp>
@@ -13,8 +14,9 @@
 
 // The player's native types join the module here, ahead of the module version and in this order:
 // PlayerController, sourceStatus, TimelineController, verificationStatus, TimelineView (with its
-// QQuickItem base, registered anonymously). The statically linked Orvane plug-ins of the component
-// library are imported in this file as well (Q_IMPORT_QML_PLUGIN), beside the module registration.
+// QQuickItem base, registered anonymously), then the singleton LocalFiles. The statically linked
+// Orvane plug-ins of the component library are imported in this file as well
+// (Q_IMPORT_QML_PLUGIN), beside the module registration.
 void qml_register_types_secured_player()
 {
     qmlRegisterTypesAndRevisions<SecuredPlayer::PlayerController>("secured_player", 1);
@@ -23,6 +25,7 @@ void qml_register_types_secured_player()
     qmlRegisterTypesAndRevisions<SecuredPlayer::VerificationStatusClass>("secured_player", 1);
     qmlRegisterTypesAndRevisions<TimelineView>("secured_player", 1);
     qmlRegisterAnonymousType<QQuickItem>("secured_player", 1);
+    qmlRegisterTypesAndRevisions<SecuredPlayer::LocalFiles>("secured_player", 1);
     qmlRegisterModule("secured_player", 1, 0);
 }
 

@@ -1,7 +1,9 @@
 // The module `secured_player` for the screen tests: its QML documents with the real timeline
-// types and status enumerations, and the fake player controller under the real one's name.
+// types, status enumerations and local-file queries, and the fake player controller under the
+// real one's name.
 #include "FakePlayerController.hpp"
 
+#include <LocalFiles.hpp>
 #include <PlayerStatus.hpp>
 #include <TimelineController.hpp>
 #include <TimelineView.hpp>
@@ -21,6 +23,7 @@ namespace
         qmlRegisterTypesAndRevisions<SecuredPlayer::VerificationStatusClass>("secured_player", 1);
         qmlRegisterTypesAndRevisions<TimelineView>("secured_player", 1);
         qmlRegisterAnonymousType<QQuickItem>("secured_player", 1);
+        qmlRegisterTypesAndRevisions<SecuredPlayer::LocalFiles>("secured_player", 1);
         qmlRegisterModule("secured_player", 1, 0);
     }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -42,7 +43,9 @@ namespace ScreensTest
 
     void TestHost::createDataFile(const QString& name) const
     {
-        QFile file(QDir(dataFolder()).filePath(name));
+        const QString path = QDir(dataFolder()).filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
         file.open(QIODevice::WriteOnly);
     }
 

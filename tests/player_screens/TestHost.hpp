@@ -31,7 +31,8 @@ namespace ScreensTest
 
         Q_INVOKABLE void setInitialFile(const QUrl& url);
         Q_INVOKABLE void clearOpenedUrls();
-        // Writes an empty file of that name into the data folder.
+        // Writes an empty file of that name into the data folder, making the folders that its
+        // name passes through.
         Q_INVOKABLE void createDataFile(const QString& name) const;
         // Drags data (MIME type -> text) from outside onto `position` of the window and drops it
         // there, as the window system delivers it. Returns whether the drop was accepted.

@@ -16,20 +16,20 @@ namespace
 
     // The catalogues the program carries: how many ids each lists and how many of them have a text.
     const std::map<QString, Shape> kCatalogues = {
-        {"values-ar.txt", {43, 43}},    {"values-az.txt", {22, 0}},        {"values-bg.txt", {43, 43}},
-        {"values-ca.txt", {43, 43}},    {"values-cs.txt", {43, 43}},       {"values-da.txt", {43, 43}},
-        {"values-de.txt", {43, 43}},    {"values-el.txt", {43, 43}},       {"values-en.txt", {43, 43}},
-        {"values-en_CA.txt", {43, 0}},  {"values-en_US.txt", {43, 0}},     {"values-es.txt", {43, 43}},
-        {"values-es_419.txt", {43, 0}}, {"values-et_EE.txt", {43, 43}},    {"values-fa.txt", {43, 22}},
-        {"values-fi.txt", {43, 43}},    {"values-fr.txt", {43, 43}},       {"values-hr.txt", {43, 43}},
-        {"values-hu.txt", {43, 43}},    {"values-is.txt", {43, 43}},       {"values-it.txt", {43, 43}},
-        {"values-ka_GE.txt", {43, 8}},  {"values-kk.txt", {43, 28}},       {"values-localize.txt", {43, 43}},
-        {"values-lt.txt", {43, 23}},    {"values-lv_LV.txt", {43, 43}},    {"values-mk_MK.txt", {43, 43}},
-        {"values-nb.txt", {43, 43}},    {"values-nl.txt", {43, 43}},       {"values-pl.txt", {43, 43}},
-        {"values-pt_PT.txt", {43, 43}}, {"values-ro.txt", {43, 43}},       {"values-ru.txt", {43, 43}},
-        {"values-ru_UA.txt", {43, 1}},  {"values-sk.txt", {43, 43}},       {"values-sl_SI.txt", {43, 43}},
-        {"values-sr.txt", {43, 43}},    {"values-sv.txt", {43, 43}},       {"values-tr.txt", {43, 43}},
-        {"values-uk.txt", {43, 43}},    {"values-vi.txt", {43, 43}},
+        {"values-ar.txt", {47, 47}},    {"values-az.txt", {22, 0}},        {"values-bg.txt", {47, 47}},
+        {"values-ca.txt", {47, 47}},    {"values-cs.txt", {47, 47}},       {"values-da.txt", {47, 47}},
+        {"values-de.txt", {47, 47}},    {"values-el.txt", {47, 47}},       {"values-en.txt", {47, 47}},
+        {"values-en_CA.txt", {47, 0}},  {"values-en_US.txt", {47, 0}},     {"values-es.txt", {47, 47}},
+        {"values-es_419.txt", {47, 0}}, {"values-et_EE.txt", {47, 47}},    {"values-fa.txt", {47, 26}},
+        {"values-fi.txt", {47, 47}},    {"values-fr.txt", {47, 47}},       {"values-hr.txt", {47, 47}},
+        {"values-hu.txt", {47, 47}},    {"values-is.txt", {47, 47}},       {"values-it.txt", {47, 47}},
+        {"values-ka_GE.txt", {47, 12}}, {"values-kk.txt", {47, 32}},       {"values-localize.txt", {47, 47}},
+        {"values-lt.txt", {47, 27}},    {"values-lv_LV.txt", {47, 47}},    {"values-mk_MK.txt", {47, 47}},
+        {"values-nb.txt", {47, 47}},    {"values-nl.txt", {47, 47}},       {"values-pl.txt", {47, 47}},
+        {"values-pt_PT.txt", {47, 47}}, {"values-ro.txt", {47, 47}},       {"values-ru.txt", {47, 47}},
+        {"values-ru_UA.txt", {47, 1}},  {"values-sk.txt", {47, 47}},       {"values-sl_SI.txt", {47, 47}},
+        {"values-sr.txt", {47, 47}},    {"values-sv.txt", {47, 47}},       {"values-tr.txt", {47, 47}},
+        {"values-uk.txt", {47, 47}},    {"values-vi.txt", {47, 47}},
     };
 
     struct Entry
@@ -74,7 +74,7 @@ TEST(CatalogueTest, TheProgramCarriesExactlyTheListedCatalogues)
 TEST(CatalogueTest, EveryCatalogueListsTheEnglishIdsInOrderWithItsShareOfTexts)
 {
     const std::vector<Entry> english = readEntries("values-en.txt");
-    ASSERT_EQ(english.size(), 43u);
+    ASSERT_EQ(english.size(), 47u);
 
     for (const auto& [name, shape] : kCatalogues)
     {

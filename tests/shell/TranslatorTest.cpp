@@ -25,6 +25,15 @@ namespace
     {
         return translator.translate(context, id);
     }
+
+    // The program's translator for a system whose locale is `lang` (such as "de_DE.UTF-8").
+    std::unique_ptr<Translator> programTranslatorFor(const char* lang)
+    {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            qunsetenv(name);
+        qputenv("LANG", lang);
+        return SecuredPlayer::loadTranslator(kCatalogues, kPrefix);
+    }
 }
 
 TEST(TranslatorTest, ReadsOnlyLinesThatSplitIntoAnIdAndAText)
@@ -109,13 +118,21 @@ TEST(TranslatorTest, UserInterfaceLanguageComesFromTheSystemLocale)
 
 TEST(TranslatorTest, GeorgianInterfaceShowsEnglishWhereItsCatalogueHasNoText)
 {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        qunsetenv(name);
-    qputenv("LANG", "ka_GE.UTF-8");
-
-    const std::unique_ptr<Translator> translator = SecuredPlayer::loadTranslator(kCatalogues, kPrefix);
+    const std::unique_ptr<Translator> translator = programTranslatorFor("ka_GE.UTF-8");
     ASSERT_TRUE(translator);
     EXPECT_EQ(lookUp(*translator, "camera_resolution_title"), QStringLiteral("გარჩევადობა"));
     EXPECT_EQ(lookUp(*translator, "help"), "Help");
     EXPECT_EQ(lookUp(*translator, "video_playback_speed"), "Playback speed");
+}
+
+// A catalogue without the texts of the question before a file is replaced (Azerbaijani lists
+// none of them) gives them in English, not their ids.
+TEST(TranslatorTest, AzerbaijaniInterfaceAsksBeforeReplacingInEnglish)
+{
+    const std::unique_ptr<Translator> translator = programTranslatorFor("az_AZ.UTF-8");
+    ASSERT_TRUE(translator);
+    EXPECT_EQ(lookUp(*translator, "file_already_exists_title"), "File already exists");
+    EXPECT_EQ(lookUp(*translator, "file_already_exists_descr"), "%1 already exists. Do you want to replace it?");
+    EXPECT_EQ(lookUp(*translator, "replace_button"), "Replace");
+    EXPECT_EQ(lookUp(*translator, "cancel_button"), "Cancel");
 }

@@ -17,6 +17,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 using namespace ScreensE2E;
 
@@ -41,6 +43,10 @@ namespace
     // Inside the speed sheet, and inside the save dialog's list of files.
     const QRect  kSheet(180, 340, 260, 230);
     const QRect  kDialogFiles(140, 250, 560, 190);
+    // The save dialog's name field and its Save button; where the library's dialogs show.
+    const QPoint kNameField(342, 483), kSave(536, 528);
+    const QRect  kNameFieldText(224, 470, 238, 26);
+    const QRect  kModal(170, 100, 500, 580);
 
     // The 24 x 24 icon of a button.
     QRect iconAt(QPoint centre)
@@ -180,6 +186,93 @@ namespace
                     if (countColour(image, QRect(x, y, 1, 1), colour, 6) == 1)
                         return {x, y};
             return {};
+        }
+
+        // Types a name into the save dialog's name field, over the name it shows.
+        static void typeName(PlayerSession& player, const QString& name)
+        {
+            player.click(kNameField);
+            player.key(QStringLiteral("ctrl+a"));
+            player.type(name);
+        }
+
+        // Where the buttons of the question whether to replace a file are: Replace filled with the
+        // accent colour, Cancel under it outlined in it.
+        struct Question
+        {
+            QPoint replace, cancel;
+        };
+
+        // The question in the picture, found down a line through the left part of its buttons,
+        // where no text is; none while it does not show in full.
+        static std::optional<Question> questionIn(const QImage& image)
+        {
+            const int x = kModal.left() + 90;
+            // The runs of the accent colour down the line, at full strength or blended into the
+            // thin border: Replace, then Cancel's two borders.
+            const auto accent = [&](int y) {
+                const QColor pixel = image.pixelColor(x, y);
+                return pixel.green() >= 120 && pixel.green() - pixel.red() >= 50 && pixel.green() - pixel.blue() >= 20;
+            };
+            std::vector<std::pair<int, int>> runs;
+            for (int y = kModal.top(); y <= kModal.bottom(); ++y)
+            {
+                if (!accent(y))
+                    continue;
+                if (runs.empty() || runs.back().second != y - 1)
+                    runs.emplace_back(y, y);
+                else
+                    runs.back().second = y;
+            }
+            if (runs.size() != 3 || runs[0].second - runs[0].first < 20)
+                return std::nullopt;
+            return Question{{x, (runs[0].first + runs[0].second) / 2}, {x, (runs[1].first + runs[2].second) / 2}};
+        }
+
+        // Whether the save dialog shows, not dimmed behind a question: its Save button in its own
+        // light grey.
+        static bool saveDialogShown(const QImage& image)
+        {
+            return countColour(image, QRect(kSave - QPoint(46, 12), QSize(20, 24)), QColor(224, 224, 224), 6) > 400;
+        }
+
+        // Whether the name field shows a name: dark grey letters on its white ground (a blank one
+        // shows the cursor at most).
+        static bool showsName(const QImage& image)
+        {
+            return countColour(image, kNameFieldText, QColor(64, 64, 64), 96) > 150;
+        }
+
+        // Waits until the question has faded in and holds still (it sizes itself to its buttons
+        // as it shows); none when it did not come.
+        static std::optional<Question> replaceQuestion(PlayerSession& player)
+        {
+            std::optional<Question> question, before;
+            player.waitForImage([&](const QImage& i) {
+                before   = question;
+                question = questionIn(i);
+                return question && before && question->replace == before->replace && question->cancel == before->cancel
+                       && countColour(i, QRect(question->replace, QSize(1, 1)), kInteractive, 8) == 1;
+            });
+            return question;
+        }
+
+        static bool questionGone(PlayerSession& player)
+        {
+            return player.waitForImage([](const QImage& i) { return countColour(i, kModal, kInteractive) < 100; });
+        }
+
+        static QByteArray contentOf(const QString& path)
+        {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+
+        static void writeContent(const QString& path, const QByteArray& content)
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
         }
 
         TestSupport::TempDir homeFolder;
@@ -390,17 +483,12 @@ TEST_F(PlayerE2E, ScreenshotsGoWhereTheDialogNamesThem)
 {
     const auto player = start({media().signedExport}, false);
     ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
-    const QPoint kNameField(342, 483), kSave(536, 528);
 
     const auto save = [&](const QString& typedName) {
         const QImage shown = openSaveDialog(*player);
         ASSERT_FALSE(shown.isNull()) << "the save dialog did not open";
         if (!typedName.isEmpty())
-        {
-            player->click(kNameField);
-            player->key(QStringLiteral("ctrl+a"));
-            player->type(typedName);
-        }
+            typeName(*player, typedName);
         player->click(kSave);
         ASSERT_TRUE(saveDialogClosed(*player, shown)) << "the save dialog did not close";
     };
@@ -427,6 +515,94 @@ TEST_F(PlayerE2E, ScreenshotsGoWhereTheDialogNamesThem)
     const QString log = player->log();
     EXPECT_FALSE(log.contains(QStringLiteral("Failed to save screenshot"))) << log.toStdString();
     EXPECT_EQ(QDir(pictures).entryList(QDir::Files).size(), 2) << QDir(pictures).entryList(QDir::Files).join(", ").toStdString();
+}
+
+// A file that exists is replaced only once the user agrees: typed, then Cancel, it keeps what it
+// holds and the dialog comes back with the name; Save there and Replace write it. The proposed
+// name a second time asks as well.
+TEST_F(PlayerE2E, AScreenshotReplacesAFileOnlyWhenTheUserAgrees)
+{
+    const auto player = start({media().signedExport});
+    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
+    const QString    pictures = home() + QStringLiteral("/Pictures/");
+    const QByteArray otherData("other data, not a screenshot\n"), png("\x89PNG");
+    ASSERT_NO_FATAL_FAILURE(writeContent(pictures + QStringLiteral("keep.png"), otherData));
+
+    const QImage shown = openSaveDialog(*player);
+    ASSERT_FALSE(shown.isNull()) << "the save dialog did not open";
+    typeName(*player, QStringLiteral("keep.png"));
+    player->click(kSave);
+    std::optional<Question> question = replaceQuestion(*player);
+    ASSERT_TRUE(question) << "no question before keep.png was replaced";
+    keep(player->grab(), QStringLiteral("replace-question"));
+    player->click(question->cancel);
+    ASSERT_TRUE(questionGone(*player)) << "Cancel did not close the question";
+    ASSERT_TRUE(player->waitForImage(saveDialogShown)) << "the save dialog did not come back";
+    keep(player->grab(), QStringLiteral("save-dialog-after-cancel"));
+    EXPECT_EQ(contentOf(pictures + QStringLiteral("keep.png")), otherData);
+
+    player->click(kSave);
+    question = replaceQuestion(*player);
+    ASSERT_TRUE(question) << "the name that came back did not ask again";
+    player->click(question->replace);
+    ASSERT_TRUE(saveDialogClosed(*player, shown)) << "Replace did not close the dialogs";
+    EXPECT_TRUE(written(pictures + QStringLiteral("keep.png"), png)) << player->log().toStdString();
+
+    // The same frame proposes the same name again.
+    const QString proposed = pictures + QStringLiteral("Yard_Gate_1 Jan 2024 01_00_00.png");
+    ASSERT_FALSE(openSaveDialog(*player).isNull());
+    player->click(kSave);
+    ASSERT_TRUE(saveDialogClosed(*player, shown));
+    ASSERT_TRUE(written(proposed, png)) << player->log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(writeContent(proposed, otherData));
+    ASSERT_FALSE(openSaveDialog(*player).isNull());
+    player->click(kSave);
+    ASSERT_TRUE(replaceQuestion(*player)) << "no question before the proposed file was replaced";
+    player->key(QStringLiteral("Escape"));
+    ASSERT_TRUE(questionGone(*player)) << "Escape did not close the question";
+    ASSERT_TRUE(player->waitForImage(saveDialogShown)) << "the save dialog did not come back";
+    player->key(QStringLiteral("Escape"));
+    ASSERT_TRUE(saveDialogClosed(*player, shown));
+    EXPECT_EQ(contentOf(proposed), otherData);
+}
+
+// A name without a name writes nothing: a blank one brings the dialog back with the proposed
+// name, which Save then saves; a typed folder opens in the dialog, and the name typed next is
+// saved in it.
+TEST_F(PlayerE2E, ABlankNameOrAFolderWritesNoNamelessScreenshot)
+{
+    const auto player = start({media().signedExport});
+    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
+    const QString    pictures = home() + QStringLiteral("/Pictures/");
+    const QByteArray png("\x89PNG");
+    ASSERT_TRUE(QDir(pictures).mkpath(QStringLiteral("shots")));
+
+    const QImage shown = openSaveDialog(*player);
+    ASSERT_FALSE(shown.isNull()) << "the save dialog did not open";
+    typeName(*player, QStringLiteral("   "));
+    player->click(kSave);
+    ASSERT_TRUE(player->waitForImage(showsName)) << "the dialog did not come back with the proposed name";
+    player->click(kSave);
+    ASSERT_TRUE(saveDialogClosed(*player, shown));
+    EXPECT_TRUE(written(pictures + QStringLiteral("Yard_Gate_1 Jan 2024 01_00_00.png"), png)) << player->log().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(stepOn(*player));
+    const QImage later = openSaveDialog(*player);
+    ASSERT_FALSE(later.isNull());
+    typeName(*player, QStringLiteral("shots/"));
+    player->click(kSave);
+    // The empty folder shows: nothing in the list.
+    ASSERT_TRUE(player->waitForImage([](const QImage& i) {
+        return countColour(i, kDialogFiles, Qt::white, 2) == kDialogFiles.width() * kDialogFiles.height();
+    })) << "the folder did not open";
+    typeName(*player, QStringLiteral("after.png"));
+    player->click(kSave);
+    ASSERT_TRUE(saveDialogClosed(*player, later));
+    EXPECT_TRUE(written(pictures + QStringLiteral("shots/after.png"), png)) << player->log().toStdString();
+
+    const QDir::Filters files = QDir::Files | QDir::Hidden;
+    EXPECT_EQ(QDir(pictures).entryList(files), QStringList{QStringLiteral("Yard_Gate_1 Jan 2024 01_00_00.png")});
+    EXPECT_EQ(QDir(pictures + QStringLiteral("shots")).entryList(files), QStringList{QStringLiteral("after.png")});
 }
 
 TEST_F(PlayerE2E, TimelineSeeksZoomsPreviewsAndTheControlsFade)

@@ -4,6 +4,7 @@ import Orvane.Atoms as OrvaneAtoms
 import Orvane.Controls as OrvaneControls
 import Orvane.Windows as OrvaneWindows
 import secured_player as SPlayer
+import "Modals.js" as Modals
 
 // The strip across the top of the player screen: the file name, the verification verdict (which
 // explains itself in a dialog once final) and the play position's date and time at the left;
@@ -12,41 +13,28 @@ Item {
     id: topControls
 
     required property var playerCtrl
-    readonly property bool shouldBeVisible: statusBadge.state === "InProgress" || screenshotDialog.visible
+    readonly property bool shouldBeVisible: statusBadge.state === "InProgress" || screenshotDialog.inUse
     required property OrvaneWindows.Window wnd
 
     signal inputEvent
 
     function openPopup(title, subtitle) {
-        const component = Qt.createComponent("qrc:/qt/qml/Orvane/Modals/Dialog.qml")
-        if (component.status !== Component.Ready) {
-            console.error(component.errorString())
-            return
-        }
-        let dialog = null
-        dialog = component.createObject(topControls, {
+        const dialog = Modals.open("qrc:/qt/qml/Orvane/Modals/Dialog.qml", topControls, {
             title: title,
             subtitle: subtitle,
             primaryButtonData: { text: qsTrId("got_it_button"), action: () => dialog.close() }
         })
-        dialog.open()
     }
 
     // A failed screenshot write is told in a snack bar that names the file.
     function reportScreenshotFailure(fileUrl) {
-        const component = Qt.createComponent("qrc:/qt/qml/Orvane/Modals/SnackBarPopup.qml")
-        if (component.status !== Component.Ready) {
-            console.error(component.errorString())
-            return
-        }
         const path = decodeURIComponent(fileUrl.toString().replace(/^file:\/\//, ""))
-        const snackBar = component.createObject(topControls, {
+        Modals.open("qrc:/qt/qml/Orvane/Modals/SnackBarPopup.qml", topControls, {
             accessiblePrefix: "screenshot_failed",
             status: ui.ds4.status.ATTENTION,
             title: qsTrId("screenshot_not_saved"),
             subtitle: path
         })
-        snackBar.open()
     }
 
     Behavior on opacity {
@@ -190,19 +178,18 @@ Item {
             // The frame may have gone since: then the controller proposes no file.
             onClicked: {
                 const path = topControls.playerCtrl.prepareScreenshot().toString()
-                if (path === "")
-                    return
-                screenshotDialog.currentFolder = path.substring(0, path.lastIndexOf("/"))
-                screenshotDialog.selectedFile = path
-                screenshotDialog.open()
+                if (path !== "")
+                    screenshotDialog.propose(path)
             }
 
             ScreenshotDialog {
                 id: screenshotDialog
 
-                onAccepted: topControls.playerCtrl.saveScreenshot(screenshotDialog.chosenFile())
+                owner: topControls
+
+                onFileChosen: fileUrl => topControls.playerCtrl.saveScreenshot(fileUrl)
                 onRejected: topControls.playerCtrl.discardScreenshot()
-                onVisibleChanged: topControls.wnd.isDialogOpened = visible
+                onInUseChanged: topControls.wnd.isDialogOpened = inUse
                 Component.onDestruction: {
                     topControls.wnd.isDialogOpened = false
                     topControls.playerCtrl.discardScreenshot()
