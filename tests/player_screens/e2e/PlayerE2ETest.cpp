@@ -2,9 +2,10 @@
 // exports made by the test tool under the build's development root. What it shows is checked by
 // colours in regions of the window; every picture is kept in the build folder for a look by eye.
 #include "PlayerSession.hpp"
+#include "SignedExports.hpp"
+#include "WindowLayout.hpp"
 
 #include "MediaFiles.hpp"
-#include "SecuredExport.hpp"
 #include "TempDir.hpp"
 
 #include <QDir>
@@ -24,22 +25,13 @@ using namespace ScreensE2E;
 
 namespace
 {
-    // The library's colours that tell the screens apart.
-    const QColor kInteractive(0x5a, 0xe4, 0xaa);  // verified badge, buttons
-    const QColor kAttention(0xff, 0x72, 0x5c);    // tampered badge, error illustration
-    const QColor kSecondary(0xad, 0xad, 0xad);    // "Verifying..." badge, recorded stretches
-
     // Places in the 840 x 712 window (title bar 32 high).
-    const QRect  kBadges(4, 36, 300, 26);
-    const QRect  kPicture(0, 110, 840, 470);
     const QRect  kUploadButton(260, 500, 320, 50);
     const QRect  kIllustration(350, 190, 140, 140);
     const QRect  kTopButtons(680, 40, 150, 36);
     const QRect  kTimelineBand(0, 660, 840, 48);
     const QRect  kAboveTimeline(0, 520, 840, 130);
-    const QPoint kMute(704, 58), kPhoto(756, 58), kPlay(32, 622), kSpeed(183, 622), kInfo(756, 622), kHelp(808, 622);
-    // Over the picture, where the pointer changes nothing that shows.
-    const QPoint kRest(420, 300);
+    const QPoint kMute(704, 58), kPhoto(756, 58), kPlay(32, 622), kSpeed(183, 622), kInfo(756, 622);
     // Inside the speed sheet, and inside the save dialog's list of files.
     const QRect  kSheet(180, 340, 260, 230);
     const QRect  kDialogFiles(140, 250, 560, 190);
@@ -47,12 +39,6 @@ namespace
     const QPoint kNameField(342, 483), kSave(536, 528);
     const QRect  kNameFieldText(224, 470, 238, 26);
     const QRect  kModal(170, 100, 500, 580);
-
-    // The 24 x 24 icon of a button.
-    QRect iconAt(QPoint centre)
-    {
-        return {centre - QPoint(12, 12), QSize(24, 24)};
-    }
 
     struct Media
     {
@@ -67,15 +53,12 @@ namespace
             Media m;
             m.folder = std::make_unique<TestSupport::TempDir>();
             const auto& dir = *m.folder;
-            const CertificateAuthority root = CertificateAuthority::Load(DEVELOPMENT_ROOT_PEM, DEVELOPMENT_ROOT_KEY);
-            const DeviceCredentials device = root.Issue({std::string("VMC4030A1B2C3")});
             const std::string source = TestSupport::MakeVideo(dir.File("source.mp4"), {"libx264", 640, 360, 6, true});
             ExportOptions options;
-            options.description = DeviceDescription::ForDevice("VMC4030A1B2C3", "Yard/Gate");
             const uint64_t start = 1704067200000ULL;  // 2024-01-01 00:00 UTC, shown at UTC+1
             options.referencePoints = {{start, 0}, {start + 6000, 6000}};
             options.zoneChanges = {{start, 3600}};
-            const ExportResult written = WriteSecuredExport(source, dir.File("signed.mp4"), device, options);
+            const ExportResult written = writeYardGateExport(source, dir.File("signed.mp4"), options);
             std::filesystem::copy_file(dir.File("signed.mp4"), dir.File("tampered.mp4"));
             FlipByte(dir.File("tampered.mp4"), TamperOffset(written, TamperSpot::MediaData));
             TestSupport::MakeVideo(dir.File("unsigned.mp4"), {"libx264", 640, 360, 2, false});
@@ -107,26 +90,6 @@ namespace
         }
 
         QString home() const { return QString::fromStdString(homeFolder.Path().string()); }
-
-        // The verdict badge is shown once the colour of a verdict fills part of the badge strip.
-        static bool showsBadge(const QImage& image, QColor colour) { return countColour(image, kBadges, colour) > 150; }
-
-        // Whether the help button shows at full strength: neither faded out nor dimmed by the
-        // pointer.
-        static bool helpButtonLit(const QImage& image) { return countColour(image, iconAt(kHelp), Qt::white) > 30; }
-
-        // Makes the window draw new frames that leave playback alone: the pointer goes onto the
-        // help button, which dims under it, and off again over the picture, where it brings
-        // faded controls back; each time until the button shows it. Whatever the button showed
-        // before, at least one new frame is drawn.
-        static bool redraw(PlayerSession& player)
-        {
-            player.moveTo(kHelp);
-            if (!player.waitForImage([](const QImage& i) { return !helpButtonLit(i); }))
-                return false;
-            player.moveTo(kRest);
-            return player.waitForImage(helpButtonLit);
-        }
 
         // The window once its picture holds still: the same before and after the window drew new
         // frames. A null image when the picture still moved after ten tries, or a frame did not come.

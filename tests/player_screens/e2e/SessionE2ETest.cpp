@@ -140,28 +140,14 @@ namespace
             const auto shownVerdict = [](const QImage& image) {
                 if (!showsPicture(image))
                     return Verdict::None;
-                if (countColour(image, kBadges, kInteractive) > 150)
+                if (showsBadge(image, kInteractive))
                     return Verdict::Verified;
-                return countColour(image, kBadges, kAttention) > 150 ? Verdict::Tampered : Verdict::None;
+                return showsBadge(image, kAttention) ? Verdict::Tampered : Verdict::None;
             };
             if (!waitUntil([&] { return player.log().count(QStringLiteral("Validation result")) >= count; }) ||
-                !player.waitForImage([&](const QImage& i) { return shownVerdict(i) != Verdict::None; }) || !redrawn(player))
+                !player.waitForImage([&](const QImage& i) { return shownVerdict(i) != Verdict::None; }) || !redraw(player))
                 return Verdict::None;
             return shownVerdict(player.grab());
-        }
-
-        // Makes the window draw anew: the help button dims under the pointer and lights up again
-        // when it leaves. The player handles input in order, after what it was told before, so a
-        // window that drew this shows the states that the player had reached before it.
-        static bool redrawn(PlayerSession& player)
-        {
-            const QPoint help(808, 622), rest(420, 300);
-            const auto   helpLit = [&](const QImage& i) { return countColour(i, QRect(help - QPoint(12, 12), QSize(24, 24)), Qt::white) > 30; };
-            player.moveTo(help);
-            if (!player.waitForImage([&](const QImage& i) { return !helpLit(i); }))
-                return false;
-            player.moveTo(rest);
-            return player.waitForImage(helpLit);
         }
 
         // The picture the window shows once a file has verified: its first frame, paused.

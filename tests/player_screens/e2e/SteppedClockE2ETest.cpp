@@ -75,7 +75,7 @@ TEST(SteppedClockE2E, BothStretchesAreOnTheTimeline)
     QDir(QString::fromStdString(home.Path().string())).mkpath(QStringLiteral("Pictures"));
     PlayerSession player(QString::fromStdString(home.Path().string()), {path});
     ASSERT_TRUE(player.waitForWindow());
-    ASSERT_TRUE(player.waitForImage([](const QImage& i) { return countColour(i, kBadges, kInteractive) > 150; }))
+    ASSERT_TRUE(player.waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }))
         << player.log().toStdString();
 
     // One recorded bar from 5 % to 95 % of the width, the hatched margins outside it.
