@@ -91,22 +91,6 @@ namespace
 
         QString home() const { return QString::fromStdString(homeFolder.Path().string()); }
 
-        // The window once its picture holds still: the same before and after the window drew new
-        // frames. A null image when the picture still moved after ten tries, or a frame did not come.
-        static QImage stillPicture(PlayerSession& player)
-        {
-            for (int attempt = 0; attempt < 10; ++attempt)
-            {
-                const QImage before = player.grab();
-                if (!redraw(player))
-                    return {};
-                const QImage after = player.grab();
-                if (changedShare(before, after, kPicture) < 0.01)
-                    return after;
-            }
-            return {};
-        }
-
         // Opens the save dialog once the picture holds still; returns the picture without it, or
         // a null image when the dialog did not open.
         static QImage openSaveDialog(PlayerSession& player)

@@ -155,12 +155,8 @@ namespace
         {
             const auto player = start(file);
             EXPECT_EQ(verdictAfter(*player, 1), Verdict::Verified) << player->log().toStdString();
-            QImage shown;
-            EXPECT_TRUE(waitUntil([&] {
-                const QImage before = player->grab();
-                shown               = player->grab();
-                return changedShare(before, shown, kPicture) < 0.001;
-            }));
+            const QImage shown = stillPicture(*player);
+            EXPECT_FALSE(shown.isNull()) << "the picture did not hold still";
             return shown;
         }
 

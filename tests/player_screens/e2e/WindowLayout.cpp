@@ -30,4 +30,18 @@ namespace ScreensE2E
         player.moveTo(kRest);
         return player.waitForImage(helpButtonLit);
     }
+
+    QImage stillPicture(PlayerSession& player)
+    {
+        for (int attempt = 0; attempt < 10; ++attempt)
+        {
+            const QImage before = player.grab();
+            if (!redraw(player))
+                return {};
+            const QImage after = player.grab();
+            if (changedShare(before, after, kPicture) < 0.01)
+                return after;
+        }
+        return {};
+    }
 }

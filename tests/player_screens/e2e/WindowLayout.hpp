@@ -33,4 +33,7 @@ namespace ScreensE2E
     // least one new frame is drawn. The player handles input in order, after what it was told
     // before, so a window that drew this shows the states that the player had reached by then.
     bool redraw(PlayerSession& player);
+    // The window once its picture holds still: the same before and after the window drew new
+    // frames. A null image when the picture still moved after ten tries, or a frame did not come.
+    QImage stillPicture(PlayerSession& player);
 }
