@@ -1,8 +1,10 @@
 #include "ScreenshotFiles.hpp"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QImageWriter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace SecuredPlayer
@@ -63,12 +65,42 @@ namespace SecuredPlayer
         return jpeg ? QByteArrayLiteral("JPEG") : QByteArrayLiteral("PNG");
     }
 
+    namespace
+    {
+        // Writes every byte, or ends at the first write that the system refuses, with its reason
+        // in the file's error: a disk that fills up takes part of a write first, and refuses only
+        // the next one.
+        bool writeAll(QSaveFile& file, const QByteArray& bytes)
+        {
+            for (qint64 done = 0; done < bytes.size();)
+            {
+                const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+                if (written <= 0)
+                    return false;
+                done += written;
+            }
+            return true;
+        }
+    }
+
     bool writeScreenshot(const QImage& image, const QString& path)
     {
-        QImageWriter writer(path, screenshotFormat(path));
-        if (writer.write(image))
+        // Encoded first, then written to a temporary file beside the target and moved over it
+        // once complete: a write that fails leaves the file that was there as it was, or no file,
+        // and nothing else. A file that is replaced keeps its permissions.
+        QByteArray encoded;
+        QBuffer    buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter encoder(&buffer, screenshotFormat(path));
+        QSaveFile    file(path);
+        QString      failure;
+        if (!encoder.write(image))
+            failure = encoder.errorString();
+        else if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, encoded) || !file.commit())
+            failure = file.errorString();
+        if (failure.isEmpty())
             return true;
-        qWarning() << "Failed to save screenshot" << path << "-" << writer.errorString();
+        qWarning() << "Failed to save screenshot" << path << "-" << failure;
         return false;
     }
 }

@@ -22,7 +22,7 @@ namespace SecuredPlayer
     // "JPEG" for a name ending in .jpg or .jpeg in any case, "PNG" for every other name.
     QByteArray screenshotFormat(const QString& path);
 
-    // Encodes and writes the image in the format its name asks for; logs and returns false on
-    // failure. Runs on any thread.
+    // Encodes and writes the image in the format its name asks for, whole or not at all; logs
+    // and returns false on failure. Runs on any thread.
     bool writeScreenshot(const QImage& image, const QString& path);
 }

@@ -5,14 +5,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <filesystem>
+
+#include <sys/stat.h>
 
 using namespace PlayerTest;
 using SecuredPlayer::existingScreenshotFolder;
 using SecuredPlayer::sanitizeFileName;
 using SecuredPlayer::screenshotFileName;
 using SecuredPlayer::screenshotFormat;
+using SecuredPlayer::writeScreenshot;
 
 TEST(ScreenshotNames, ReplaceEveryUnsafeCharacter)
 {
@@ -50,6 +57,97 @@ TEST(ScreenshotNames, TheFormatFollowsTheSuffix)
     };
     for (const auto& [name, format] : cases)
         EXPECT_EQ(screenshotFormat(name), format) << name.toStdString();
+}
+
+namespace
+{
+    // Noise, which no encoder makes small: some hundreds of kilobytes as PNG.
+    QImage noise()
+    {
+        QImage  picture(640, 360, QImage::Format_RGB32);
+        quint32 state = 1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+            {
+                state = state * 1664525u + 1013904223u;
+                picture.setPixel(x, y, 0xff000000u | (state >> 8));
+            }
+        return picture;
+    }
+
+    bool writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList listing(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    std::filesystem::perms permissionsOf(const QString& path)
+    {
+        return std::filesystem::status(path.toStdString()).permissions();
+    }
+}
+
+// A write that the disk stops part-way, as a full disk does, leaves the folder as it was: the file
+// it was to replace keeps its content, a new name stays absent, and no temporary file is left.
+// The log gives the system's reason.
+TEST(ScreenshotWrite, AWriteThatTheDiskStopsLeavesTheFolderAsItWas)
+{
+    QTemporaryDir work;
+    const QString picture = work.filePath(QStringLiteral("picture.png"));
+    const QString folder  = work.filePath(QStringLiteral("shots"));
+    const QString kept    = folder + QStringLiteral("/keep.png");
+    ASSERT_TRUE(noise().save(picture));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(writeFile(kept, "old evidence"));
+
+    for (const QString name : {QStringLiteral("keep.png"), QStringLiteral("new.png")})
+    {
+        // Room for 64 KiB, where the picture needs far more.
+        QProcess writer;
+        writer.start(QStringLiteral(WRITE_SCREENSHOT_LIMITED), {picture, folder + QLatin1Char('/') + name, QStringLiteral("65536")});
+        ASSERT_TRUE(writer.waitForFinished(60000));
+        const QString log = QString::fromUtf8(writer.readAllStandardError());
+        EXPECT_EQ(writer.exitStatus(), QProcess::NormalExit) << name.toStdString();
+        EXPECT_EQ(writer.exitCode(), 1) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Failed to save screenshot")) && log.contains(QStringLiteral("File too large")))
+            << log.toStdString();
+        EXPECT_EQ(listing(folder), QStringList{QStringLiteral("keep.png")}) << name.toStdString();
+        EXPECT_EQ(contentOf(kept), "old evidence") << name.toStdString();
+    }
+}
+
+// A screenshot written in full replaces the file, which keeps its own permissions; a new file
+// gets those of any new file.
+TEST(ScreenshotWrite, AReplacedFileKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir folder;
+    const QImage  picture  = noise();
+    const QString kept     = folder.filePath(QStringLiteral("keep.png"));
+    const QString fresh    = folder.filePath(QStringLiteral("new.png"));
+    const auto    ownOnly  = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    const mode_t  umaskNow = ::umask(0);
+    ::umask(umaskNow);
+    ASSERT_TRUE(writeFile(kept, "old evidence"));
+    fs::permissions(kept.toStdString(), ownOnly);
+
+    ASSERT_TRUE(writeScreenshot(picture, kept));
+    ASSERT_TRUE(writeScreenshot(picture, fresh));
+    EXPECT_EQ(QImage(kept).convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_EQ(permissionsOf(kept), ownOnly);
+    EXPECT_EQ(permissionsOf(fresh), fs::perms(0666 & ~umaskNow));
+    EXPECT_EQ(listing(folder.path()), (QStringList{QStringLiteral("keep.png"), QStringLiteral("new.png")}));
 }
 
 // A screenshot is proposed in a folder that exists: the remembered one while it does, else the
