@@ -32,6 +32,21 @@ namespace SecuredPlayer
             return VerificationStatusClass::Idle;
         }
 
+        // The window's scene graph keeps one video shader for each pixel format, with the colour
+        // conversion of the first picture that it drew in that format: a 1080p file would be
+        // drawn with the conversion of a smaller file shown before it, or the other way round.
+        // Letting the window's cached shaders go makes the next picture's own. A window that is
+        // on screen lets them go at once. One that is not (minimised, on another desktop) keeps
+        // its whole scene graph, shaders and all, unless it may drop it: it is made anew, with
+        // the new file's shaders, when the window shows again.
+        void releaseVideoShaders(QQuickWindow* window)
+        {
+            const bool persistent = window->isPersistentSceneGraph();
+            window->setPersistentSceneGraph(false);
+            window->releaseResources();
+            window->setPersistentSceneGraph(persistent);
+        }
+
         // Far beyond any media's length, and small enough to turn into milliseconds.
         constexpr qlonglong kLongestShiftSec = 1'000'000'000'000LL;
     }
@@ -233,12 +248,10 @@ namespace SecuredPlayer
 
     void PlayerController::setOutputs(QObject* videoOutput, QAudioOutput* audioOutput)
     {
-        // The window's scene graph keeps one video shader for each pixel format, with the colour
-        // conversion of the first picture that it drew in that format: a 1080p file would be
-        // drawn with the conversion of a smaller file shown before it, or the other way round.
-        // Letting the window's cached shaders go makes the next picture's own.
         if (const auto* item = qobject_cast<QQuickItem*>(videoOutput); item && item->window())
-            item->window()->releaseResources();
+            releaseVideoShaders(item->window());
+        if (videoOutput)
+            qDebug() << "Video output attached" << m_source.path();
         m_player->setVideoOutput(videoOutput);
         m_player->setAudioOutput(audioOutput);
         followVideoSink();

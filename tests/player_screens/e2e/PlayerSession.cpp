@@ -9,7 +9,10 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/types.h>
 
 namespace ScreensE2E
 {
@@ -132,6 +135,11 @@ namespace ScreensE2E
         return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_windowId});
     }
 
+    bool PlayerSession::minimise()
+    {
+        return xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), m_windowId});
+    }
+
     QString PlayerSession::title() const
     {
         return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), m_windowId});
@@ -182,6 +190,21 @@ namespace ScreensE2E
     {
         const QRect rect = geometry();
         return QGuiApplication::primaryScreen()->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
+    }
+
+    bool PlayerSession::stop()
+    {
+        return ::kill(pid_t(m_process.processId()), SIGSTOP) == 0;
+    }
+
+    bool PlayerSession::resume()
+    {
+        return ::kill(pid_t(m_process.processId()), SIGCONT) == 0;
+    }
+
+    bool PlayerSession::waitForExit(std::chrono::milliseconds timeout)
+    {
+        return m_process.waitForFinished(int(timeout.count()));
     }
 
     QString PlayerSession::log() const

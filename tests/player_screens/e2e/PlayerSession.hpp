@@ -48,8 +48,10 @@ namespace ScreensE2E
         bool waitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(120));
         QString title() const;
         QRect   geometry() const;
-        // Makes the window the active one, which the keys go to.
+        // Makes the window the active one, which the keys go to; a minimised window comes back.
         bool activate();
+        // Minimises the window: it is no longer on screen, and draws nothing.
+        bool minimise();
 
         // In window coordinates. Each returns once the input is sent, not once the program has
         // acted on it: a test waits for what the input shows.
@@ -65,6 +67,13 @@ namespace ScreensE2E
         // Waits until `condition` holds for a fresh grab.
         template <typename Condition>
         bool waitForImage(Condition condition, std::chrono::milliseconds timeout = kPatience) const;
+
+        // Stops the program and lets it go on: what reaches it meanwhile waits, in order, until it
+        // goes on.
+        bool stop();
+        bool resume();
+        // Waits until the program has ended by itself; false when it still runs after the time-out.
+        bool waitForExit(std::chrono::milliseconds timeout = kPatience);
 
         // Everything the program has written so far.
         QString log() const;

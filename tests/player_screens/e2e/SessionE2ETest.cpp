@@ -107,9 +107,16 @@ namespace
 
         QString home() const { return QString::fromStdString(homeFolder.Path().string()); }
 
+        enum class AfterTheDrop
+        {
+            Activate,
+            Minimise
+        };
+
         // Drops the file on the player's window from a drag source of its own: pressed, it starts
         // the drag, which the pointer carries onto the player, away from the source's window.
-        void drop(PlayerSession& player, const QString& file)
+        // Then the player's window is made the active one, or minimised as the drop lands.
+        void drop(PlayerSession& player, const QString& file, AfterTheDrop then = AfterTheDrop::Activate)
         {
             PlayerSession source(home(), QStringLiteral(DRAG_SOURCE_PROGRAM), {file}, QStringLiteral("^Drag source"));
             ASSERT_TRUE(source.waitForWindow()) << "the drag source did not show";
@@ -128,8 +135,21 @@ namespace
                 player.moveTo(step);
             ASSERT_TRUE(waitUntil([&] { return source.title().endsWith(QStringLiteral("accepted")); }))
                 << "the player did not accept the drag";
-            ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-            ASSERT_TRUE(player.activate());
+            if (then == AfterTheDrop::Activate)
+            {
+                ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+                ASSERT_TRUE(player.activate());
+                return;
+            }
+            // The player is held while the drop lands and its window is minimised, as a player
+            // busy for a moment is: it then takes the drop and goes on to load the file with its
+            // window already off the screen.
+            ASSERT_TRUE(player.stop());
+            const bool released  = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+            const bool minimised = player.minimise();
+            ASSERT_TRUE(player.resume());
+            ASSERT_TRUE(released && minimised);
+            ASSERT_TRUE(source.waitForExit()) << "the drop did not land";
         }
 
         // The verdict once the player has logged `count` verifications in all and the window,
@@ -211,6 +231,17 @@ TEST_F(SessionE2E, EachFileIsDrawnInItsOwnColours)
     ASSERT_NO_FATAL_FAILURE(drop(*player, exports().anotherGenuine));
     ASSERT_EQ(verdictAfter(*player, 3), Verdict::Verified) << player->log().toStdString();
     EXPECT_TRUE(samePicture(smallFirst, *player, QStringLiteral("small-after-large")));
+
+    // Minimised as the file lands, brought back once it is verified: the first picture the
+    // window draws of it is the first it draws at all.
+    ASSERT_NO_FATAL_FAILURE(drop(*player, exports().large, AfterTheDrop::Minimise));
+    ASSERT_TRUE(waitUntil([&] {
+        const QString log = player->log();
+        return log.count(QStringLiteral("Validation result")) >= 4 && log.count(QStringLiteral("Video output attached")) >= 4;
+    })) << player->log().toStdString();
+    ASSERT_TRUE(player->activate());
+    ASSERT_EQ(verdictAfter(*player, 4), Verdict::Verified) << player->log().toStdString();
+    EXPECT_TRUE(samePicture(largeFirst, *player, QStringLiteral("large-restored-after-small")));
 }
 
 TEST_F(SessionE2E, NoScreenHoldsTheWindowInFullScreen)
