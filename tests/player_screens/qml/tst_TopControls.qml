@@ -205,9 +205,14 @@ TestCase {
             { tag: "absolute path", typed: "/elsewhere/typed.png", filter: 0, saved: "file:///elsewhere/typed.png" },
             { tag: "under home", typed: "~/typed", filter: 1, saved: home + "/typed.jpg" },
             { tag: "relative path", typed: "case 7/typed.png", filter: 0, saved: folder + "/case 7/typed.png" },
+            // Blanks after a name are not part of it; blanks inside it are.
+            { tag: "blanks inside", typed: "Entrance North 10_30.png", filter: 0, saved: folder + "/Entrance North 10_30.png" },
+            { tag: "blanks after", typed: "evidence.jpg  ", filter: 0, saved: folder + "/evidence.jpg" },
             { tag: "existing, replaced", typed: "kept.png", filter: 1, asks: "kept.png", answer: "Replace" },
             { tag: "existing, cancelled", typed: "kept.png", filter: 0, asks: "kept.png", answer: "Cancel" },
             { tag: "existing without its extension, Escape", typed: "kept", filter: 0, asks: "kept.png", answer: "Escape" },
+            { tag: "existing with a blank after it, replaced", typed: "kept.png ", filter: 0, asks: "kept.png", answer: "Replace" },
+            { tag: "existing with a blank after it, cancelled", typed: "kept.png ", filter: 1, asks: "kept.png", answer: "Cancel" },
             // Out of the field's sight the typed text cannot come back: the file itself does.
             { tag: "existing in a folder, cancelled", typed: "shots/old.png", filter: 0, asks: "shots/old.png", answer: "Cancel",
               backInWithoutNameField: folder + "/shots" },
@@ -215,6 +220,8 @@ TestCase {
             { tag: "existing as proposed, cancelled", proposed: "kept.png", typed: "", filter: 0, asks: "kept.png", answer: "Cancel" },
             { tag: "blank", typed: "   ", filter: 0, opens: folder },
             { tag: "extension only", typed: ".png", filter: 0, opens: folder },
+            { tag: "extension and a blank", typed: ".png ", filter: 0, opens: folder },
+            { tag: "a blank and an extension", typed: " .png", filter: 1, opens: folder },
             { tag: "missing folder", typed: "missing/", filter: 1, opens: folder },
             { tag: "existing folder", typed: "shots/", filter: 0, opens: folder + "/shots" },
             { tag: "existing folder without a slash", typed: "shots", filter: 0, opens: folder + "/shots" },

@@ -16,10 +16,10 @@ import "Modals.js" as Modals
 // picked in the list, the proposed file left alone and the choice of the desktop's own dialog
 // come back as local-file URLs, which are taken as they are.
 //
-// Nothing is written without a name or over a file unasked: a name that is a folder opens it in
-// the dialog; a blank name, a bare extension or a slash at the end brings the dialog back with the
-// proposed name; a file that exists is replaced only once the user agrees, and otherwise the
-// dialog comes back as the user left it.
+// Nothing is written without a name or over a file unasked: blanks after a typed name are dropped;
+// a name that is a folder opens it in the dialog; a blank name, a bare extension or a slash at the
+// end brings the dialog back with the proposed name; a file that exists is replaced only once the
+// user agrees, and otherwise the dialog comes back as the user left it.
 FileDialog {
     id: screenshotDialog
 
@@ -75,12 +75,17 @@ FileDialog {
         return String(folderUrl).replace(/\/$/, "") + "/" + name
     }
 
-    // The local path the user chose, as it stands: before any extension is added.
+    // The local path the user chose, as it stands: before any extension is added. Blanks typed
+    // after the name are not part of it, as in every desktop save dialog.
     function chosenPath() {
         if (nameField && nameTyped)
-            return absolutePath(enteredName)
+            return absolutePath(withoutTrailingBlanks(enteredName))
         const chosen = String(selectedFile)
-        return chosen.startsWith("file:") ? localPath(chosen) : absolutePath(typedText(localPath(chosen)))
+        return chosen.startsWith("file:") ? localPath(chosen) : absolutePath(withoutTrailingBlanks(typedText(localPath(chosen))))
+    }
+
+    function withoutTrailingBlanks(typed) {
+        return typed.replace(/\s+$/, "")
     }
 
     // The text typed into the name field, as the dialog's bare path kept it: what follows the
