@@ -61,14 +61,6 @@ namespace OFXParser
                 qDebug() << "ERR_get_error: " << code;
         }
 
-        // Every tampered verdict is logged with its reason, flushed at once like the other verdicts.
-        void reportTampered(QPromise<VerificationStatus>& promise, const char* reason)
-        {
-            qInfo() << reason;
-            qInfo() << "Validation result " << "kTampered";
-            promise.addResult(kTampered);
-        }
-
         // The first common name of the certificate's subject in the subject's own (DER) order;
         // none when the bytes are no certificate or its subject has no common name.
         std::optional<QString> firstCommonName(const QByteArray& der)
@@ -115,9 +107,11 @@ namespace OFXParser
     {
     }
 
-    void OXFVerifier::verify(SignatureData signatureData, const ExportFile& file, const QString& deviceId, QPromise<VerificationStatus>& promise)
+    void OXFVerifier::verify(SignatureData signatureData, const ExportFile& file, const QString& path, const QString& deviceId,
+                             QPromise<VerificationStatus>& promise)
     {
-        data = std::move(signatureData);
+        data     = std::move(signatureData);
+        filePath = path;
 
         certificate = QSslCertificate(data.certificate, QSsl::Der);
         if (certificate.isNull())
@@ -151,8 +145,7 @@ namespace OFXParser
         switch (hashSignedContent(file, digest, promise))
         {
             case HashOutcome::Canceled:
-                qDebug() << "verify operation canceled";
-                promise.addResult(kCanceled);
+                reportCanceled(promise);
                 return;
             case HashOutcome::ReadFailed:
                 // The file no longer holds what was parsed: it cannot be the signed file.
@@ -169,9 +162,35 @@ namespace OFXParser
             return;
         }
 
-        const bool verified = verifySignature(digest);
-        qInfo() << "Validation result " << (verified ? "kVerified" : "kTampered");
-        promise.addResult(verified ? kVerified : kTampered);
+        reportVerdict(promise, verifySignature(digest) ? kVerified : kTampered);
+    }
+
+    // Every tampered verdict is logged with its reason.
+    void OXFVerifier::reportTampered(QPromise<VerificationStatus>& promise, const char* reason) const
+    {
+        if (!promise.isCanceled())
+            qInfo() << reason << filePath;
+        reportVerdict(promise, kTampered);
+    }
+
+    // The verdict line names its file: in a session of several files each verdict is read as the
+    // one of the file it follows. A task cancelled meanwhile has been superseded by the next
+    // file, and gives no verdict that could be taken for that file's.
+    void OXFVerifier::reportVerdict(QPromise<VerificationStatus>& promise, VerificationStatus verdict) const
+    {
+        if (promise.isCanceled())
+        {
+            reportCanceled(promise);
+            return;
+        }
+        qInfo() << "Validation result " << (verdict == kVerified ? "kVerified" : "kTampered") << filePath;
+        promise.addResult(verdict);
+    }
+
+    void OXFVerifier::reportCanceled(QPromise<VerificationStatus>& promise) const
+    {
+        qDebug() << "verify operation canceled" << filePath;
+        promise.addResult(kCanceled);
     }
 
     OXFVerifier::HashOutcome OXFVerifier::hashSignedContent(const ExportFile& file, QByteArray& digest, QPromise<VerificationStatus>& promise) const

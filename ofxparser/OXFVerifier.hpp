@@ -17,7 +17,7 @@ namespace OFXParser
     // under the root certificate, and its key must have signed (RSA-PSS, SHA-256, 20-byte salt)
     // the digest of the file's signed content, and the file must not have changed while it was
     // verified. Reports exactly one final status through the promise, or none when the task is
-    // cancelled.
+    // cancelled; a cancelled task logs no verdict.
     class OXFVerifier : public QObject
     {
         Q_OBJECT
@@ -27,8 +27,10 @@ namespace OFXParser
         // Checks device certificates against the given root (PEM) instead of the built-in one.
         explicit OXFVerifier(QByteArray rootCertificatePem, QObject* parent = nullptr);
 
-        // Hashes the export through the open file that it was parsed from.
-        void verify(SignatureData data, const ExportFile& file, const QString& deviceId, QPromise<VerificationStatus>& promise);
+        // Hashes the export through the open file that it was parsed from; the path names the
+        // file in the log.
+        void verify(SignatureData data, const ExportFile& file, const QString& path, const QString& deviceId,
+                    QPromise<VerificationStatus>& promise);
 
     private:
         enum class HashOutcome
@@ -43,9 +45,13 @@ namespace OFXParser
         bool        verifySignature(const QByteArray& digest) const;
         bool        verifyCertificate(X509* deviceCertificate) const;
         bool        verifyPssSignature(const QByteArray& digest, EVP_PKEY* key) const;
+        void        reportTampered(QPromise<VerificationStatus>& promise, const char* reason) const;
+        void        reportVerdict(QPromise<VerificationStatus>& promise, VerificationStatus verdict) const;
+        void        reportCanceled(QPromise<VerificationStatus>& promise) const;
 
         QByteArray      rootCertificatePem;
         QSslCertificate certificate;
+        QString         filePath;
         SignatureData   data;
     };
 }

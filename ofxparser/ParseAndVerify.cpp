@@ -83,7 +83,7 @@ namespace OFXParser
         }
 
         void runVerification(const std::shared_ptr<ISOBMFF::Parser>& parser, const QString& deviceId, const ExportFile& file,
-                             const QByteArray& rootCertificatePem, QPromise<VerificationStatus>& promise)
+                             const QString& path, const QByteArray& rootCertificatePem, QPromise<VerificationStatus>& promise)
         {
             SignatureData signature = std::make_shared<SignatureExtractor>(parser)->extract();
             if (signature.signature.isEmpty() || signature.certificate.isEmpty())
@@ -94,7 +94,7 @@ namespace OFXParser
             if (promise.isCanceled())
                 return;
             auto verifier = std::make_shared<OXFVerifier>(rootCertificatePem);
-            verifier->verify(std::move(signature), file, deviceId, promise);
+            verifier->verify(std::move(signature), file, path, deviceId, promise);
         }
     }
 
@@ -135,7 +135,7 @@ namespace OFXParser
             const QString deviceId    = deviceIdentifier(description);
             hand(outputs.description, description, video);
 
-            runVerification(parser, deviceId, *file, rootCertificatePem, promise);
+            runVerification(parser, deviceId, *file, path, rootCertificatePem, promise);
         }
         catch (const std::exception& error)
         {

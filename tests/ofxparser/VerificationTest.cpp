@@ -1,5 +1,6 @@
 #include "BoxBytes.hpp"
 #include "MediaFiles.hpp"
+#include "OXFVerifier.hpp"
 #include "ParseRun.hpp"
 #include "SecuredExport.hpp"
 #include "TempDir.hpp"
@@ -133,6 +134,42 @@ TEST_F(Verification, CertificateAndSignatureFaultsAreTampered)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Verdict(Export("faulty.mp4", c.options, c.credentials)), "tampered") << c.what;
+}
+
+// A verification whose task was cancelled gives no verdict, not even one reached without reading
+// the file: the next file is open by then, and the verdict would be read as that file's.
+TEST_F(Verification, ACancelledVerificationLogsNoVerdict)
+{
+    const QString path = QString::fromStdString(Export("superseded.mp4", Options()));
+    const Bytes&  der  = device->CertificateDer();
+    struct Case
+    {
+        const char* what;
+        QByteArray  certificate;
+        QString     deviceId;
+    };
+    const Case cases[] = {
+        {"a certificate that does not read", QByteArray("not a certificate"), QString::fromStdString(deviceId)},
+        {"the certificate of another device", QByteArray(reinterpret_cast<const char*>(der.data()), int(der.size())),
+         QStringLiteral("VMC0000000000")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto                              file = OFXParser::ExportFile::open(path);
+        ASSERT_TRUE(file);
+        QPromise<OFXParser::VerificationStatus> promise;
+        promise.start();
+        promise.future().cancel();
+        OFXParser::SignatureData data;
+        data.certificate = c.certificate;
+        data.signature   = QByteArray(256, '\x5a');
+        LogCapture log;
+        OFXParser::OXFVerifier(RootPem()).verify(data, *file, path, c.deviceId, promise);
+        promise.finish();
+        EXPECT_FALSE(log.contains(QStringLiteral("Validation result"))) << log.all().toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("verify operation canceled"))) << log.all().toStdString();
+    }
 }
 
 TEST_F(Verification, ARootThatDoesNotParseTrustsNoCertificate)

@@ -4,6 +4,7 @@
 #include "LogCapture.hpp"
 #include "Probes.hpp"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace PlayerTest;
@@ -11,6 +12,11 @@ using namespace PlayerTest;
 namespace
 {
     const char* const kChangedWhileVerified = "The file changed while it was being verified";
+
+    QStringList verdictLines(const QStringList& log)
+    {
+        return log.filter(QRegularExpression(QStringLiteral("^Validation result ")));
+    }
 
     struct Sequence
     {
@@ -81,12 +87,25 @@ TEST_F(SessionTest, EachFileOpenedAfterAnotherGetsTheVerdictOfItsOwnContent)
         SCOPED_TRACE(sequence.name);
         controller = std::make_unique<PlayerController>(media().rootPem);
         replaceWithACopy(written, media().twoStretches);
-        ASSERT_NO_FATAL_FAILURE(showFirst(sequence.first));
         LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(showFirst(sequence.first));
+        const QStringList firstLines = log.lines();
         ASSERT_NO_FATAL_FAILURE(openNext(sequence));
         EXPECT_EQ(controller->verificationStatus(), sequence.verdict);
-        EXPECT_EQ(log.contains(QString::fromLatin1(kChangedWhileVerified)), sequence.writtenInto) << log.all().toStdString();
         EXPECT_TRUE(settleBackgroundTasks());
         EXPECT_EQ(controller->verificationStatus(), sequence.verdict);
+        const QStringList secondLines = log.lines().mid(firstLines.size());
+        EXPECT_EQ(secondLines.filter(QString::fromLatin1(kChangedWhileVerified)).isEmpty(), !sequence.writtenInto) << log.all().toStdString();
+
+        // Each verdict line of the log names its file: the first file's, if it was verified,
+        // then the second file's, once. The file written into was verified as it was read; the
+        // write comes after, with its own line.
+        const QString quotedFirst  = QLatin1Char('"') + sequence.first + QLatin1Char('"');
+        const QString quotedSecond = QLatin1Char('"') + sequence.second + QLatin1Char('"');
+        for (const QString& line : verdictLines(firstLines))
+            EXPECT_TRUE(line.endsWith(quotedFirst)) << line.toStdString();
+        const bool    readAsVerified = sequence.verdict == VerificationStatusClass::Verified || sequence.writtenInto;
+        const QString secondVerdict  = QStringLiteral("Validation result  ") + (readAsVerified ? "kVerified " : "kTampered ") + quotedSecond;
+        EXPECT_EQ(verdictLines(secondLines), QStringList{secondVerdict}) << log.all().toStdString();
     }
 }

@@ -203,7 +203,9 @@ TEST_P(ProgramSignalTest, EndsThroughTheNormalShutDownWithTheVerdictInTheLog)
 
     QProcess program;
     startProgram(program, home, {file});
-    const std::string verdictLine = std::string("[qt] [info] [default] Validation result  ") + parameters.verdict;
+    // The verdict names its file.
+    const std::string verdictLine =
+        std::string("[qt] [info] [default] Validation result  ") + parameters.verdict + " \"" + file.toStdString() + '"';
     ASSERT_TRUE(waitForLogLine(home.logFile(), verdictLine, program, kTimeout)) << program.readAll().toStdString();
 
     ASSERT_EQ(::kill(pid_t(program.processId()), parameters.signalNumber), 0);
