@@ -182,15 +182,6 @@ TEST_F(ControllerTest, NoFrameNoScreenshot)
     EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/shot.png")));
 }
 
-namespace
-{
-    QByteArray head(const QString& path, int size)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
-    }
-}
-
 TEST_F(ControllerTest, SavesTheCurrentFrameInTheFormatItsNameAsksFor)
 {
     open(media().twoStretches);
@@ -217,7 +208,7 @@ TEST_F(ControllerTest, SavesTheCurrentFrameInTheFormatItsNameAsksFor)
         ASSERT_TRUE(controller->prepareScreenshot().isValid());
         const QString path = shots + QLatin1Char('/') + name;
         controller->saveScreenshot(QUrl::fromLocalFile(path));
-        EXPECT_TRUE(waitFor([&] { return head(path, magic.size()) == magic; })) << name.toStdString();
+        EXPECT_TRUE(waitFor([&] { return contentOf(path).startsWith(magic); })) << name.toStdString();
     }
     // The folder of a written screenshot is proposed next time, while it exists.
     EXPECT_TRUE(waitFor([&] { return controller->prepareScreenshot().toLocalFile().startsWith(shots + QLatin1Char('/')); }));
