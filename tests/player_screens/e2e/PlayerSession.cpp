@@ -140,6 +140,16 @@ namespace ScreensE2E
         return xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), m_windowId});
     }
 
+    bool PlayerSession::showOtherDesktop()
+    {
+        return xdotool({QStringLiteral("set_desktop"), QStringLiteral("1")}) && waitUntil([this] { return !isOnScreen(); });
+    }
+
+    bool PlayerSession::isOnScreen() const
+    {
+        return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m_windowId}).contains(QStringLiteral("IsViewable"));
+    }
+
     QString PlayerSession::title() const
     {
         return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), m_windowId});

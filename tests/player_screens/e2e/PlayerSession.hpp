@@ -48,10 +48,14 @@ namespace ScreensE2E
         bool waitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(120));
         QString title() const;
         QRect   geometry() const;
-        // Makes the window the active one, which the keys go to; a minimised window comes back.
+        // Makes the window the active one, which the keys go to; a minimised window, or one on a
+        // desktop not shown, comes back.
         bool activate();
         // Minimises the window: it is no longer on screen, and draws nothing.
         bool minimise();
+        // Shows the window manager's second desktop, the window left on the first: it is no
+        // longer on screen, and draws nothing, until it is activated again.
+        bool showOtherDesktop();
 
         // In window coordinates. Each returns once the input is sent, not once the program has
         // acted on it: a test waits for what the input shows.
@@ -80,6 +84,8 @@ namespace ScreensE2E
         qint64  processId() const { return m_process.processId(); }
 
     private:
+        bool isOnScreen() const;
+
         QString  m_home;
         QString  m_windowName;
         QProcess        m_process;

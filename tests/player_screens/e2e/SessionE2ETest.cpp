@@ -110,12 +110,14 @@ namespace
         enum class AfterTheDrop
         {
             Activate,
-            Minimise
+            Minimise,
+            ShowOtherDesktop
         };
 
         // Drops the file on the player's window from a drag source of its own: pressed, it starts
         // the drag, which the pointer carries onto the player, away from the source's window.
-        // Then the player's window is made the active one, or minimised as the drop lands.
+        // Then the player's window is made the active one, or taken off the screen as the drop
+        // lands.
         void drop(PlayerSession& player, const QString& file, AfterTheDrop then = AfterTheDrop::Activate)
         {
             PlayerSession source(home(), QStringLiteral(DRAG_SOURCE_PROGRAM), {file}, QStringLiteral("^Drag source"));
@@ -141,14 +143,14 @@ namespace
                 ASSERT_TRUE(player.activate());
                 return;
             }
-            // The player is held while the drop lands and its window is minimised, as a player
-            // busy for a moment is: it then takes the drop and goes on to load the file with its
-            // window already off the screen.
+            // The player is held while the drop lands and its window leaves the screen, as a
+            // player busy for a moment is: it then takes the drop and goes on to load the file
+            // with its window already off the screen.
             ASSERT_TRUE(player.stop());
-            const bool released  = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-            const bool minimised = player.minimise();
+            const bool released = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+            const bool left     = then == AfterTheDrop::Minimise ? player.minimise() : player.showOtherDesktop();
             ASSERT_TRUE(player.resume());
-            ASSERT_TRUE(released && minimised);
+            ASSERT_TRUE(released && left);
             ASSERT_TRUE(source.waitForExit()) << "the drop did not land";
         }
 
@@ -224,24 +226,42 @@ TEST_F(SessionE2E, EachFileIsDrawnInItsOwnColours)
     ASSERT_EQ(verdictAfter(*player, 1), Verdict::Verified);
     EXPECT_TRUE(samePicture(smallFirst, *player, QStringLiteral("small")));
 
-    ASSERT_NO_FATAL_FAILURE(drop(*player, exports().large));
-    ASSERT_EQ(verdictAfter(*player, 2), Verdict::Verified) << player->log().toStdString();
-    EXPECT_TRUE(samePicture(largeFirst, *player, QStringLiteral("large-after-small")));
-
-    ASSERT_NO_FATAL_FAILURE(drop(*player, exports().anotherGenuine));
-    ASSERT_EQ(verdictAfter(*player, 3), Verdict::Verified) << player->log().toStdString();
-    EXPECT_TRUE(samePicture(smallFirst, *player, QStringLiteral("small-after-large")));
-
-    // Minimised as the file lands, brought back once it is verified: the first picture the
-    // window draws of it is the first it draws at all.
-    ASSERT_NO_FATAL_FAILURE(drop(*player, exports().large, AfterTheDrop::Minimise));
-    ASSERT_TRUE(waitUntil([&] {
-        const QString log = player->log();
-        return log.count(QStringLiteral("Validation result")) >= 4 && log.count(QStringLiteral("Video output attached")) >= 4;
-    })) << player->log().toStdString();
-    ASSERT_TRUE(player->activate());
-    ASSERT_EQ(verdictAfter(*player, 4), Verdict::Verified) << player->log().toStdString();
-    EXPECT_TRUE(samePicture(largeFirst, *player, QStringLiteral("large-restored-after-small")));
+    // Files of the two sizes in turn, each dropped on a window that drew the other size last.
+    // A window off the screen as the file lands (minimised, or on the desktop the user left) is
+    // brought back once the file is verified: the first picture it draws of the file is the
+    // first it draws at all. Each such drop follows one onto the shown window, which draws the
+    // other size in its own colours whether or not an earlier row went wrong.
+    struct Drop
+    {
+        QString       file;
+        AfterTheDrop  then;
+        const QImage& firstPicture;
+        const char*   name;
+    };
+    const Drop drops[] = {
+        {exports().large, AfterTheDrop::Activate, largeFirst, "large-after-small"},
+        {exports().anotherGenuine, AfterTheDrop::Activate, smallFirst, "small-after-large"},
+        {exports().large, AfterTheDrop::Minimise, largeFirst, "large-restored-after-small"},
+        {exports().large, AfterTheDrop::Activate, largeFirst, "large-after-large"},
+        {exports().genuine, AfterTheDrop::ShowOtherDesktop, smallFirst, "small-back-from-another-desktop-after-large"},
+    };
+    int opened = 1;
+    for (const Drop& row : drops)
+    {
+        SCOPED_TRACE(row.name);
+        ++opened;
+        ASSERT_NO_FATAL_FAILURE(drop(*player, row.file, row.then));
+        if (row.then != AfterTheDrop::Activate)
+        {
+            ASSERT_TRUE(waitUntil([&] {
+                const QString log = player->log();
+                return log.count(QStringLiteral("Validation result")) >= opened && log.count(QStringLiteral("Video output attached")) >= opened;
+            })) << player->log().toStdString();
+            ASSERT_TRUE(player->activate());
+        }
+        ASSERT_EQ(verdictAfter(*player, opened), Verdict::Verified) << player->log().toStdString();
+        EXPECT_TRUE(samePicture(row.firstPicture, *player, QString::fromLatin1(row.name)));
+    }
 }
 
 TEST_F(SessionE2E, NoScreenHoldsTheWindowInFullScreen)
