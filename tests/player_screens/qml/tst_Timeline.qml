@@ -335,13 +335,20 @@ Item {
         }
 
         // Two fingers spreading zoom one step in about the first finger, closing one step out.
+        // Touch moves reach the items once a frame, and moves sent within one frame arrive as
+        // one: each move waits until the pinch area has taken the one before, or a pinch could
+        // start where it ends.
         function pinch(timeline, from1, from2, to1, to2) {
+            const area = dragHandlerOf(timeline).pinchArea
+            const started = createTemporaryObject(spyComponent, testCase, {target: area, signalName: "pinchStarted"})
+            const updated = createTemporaryObject(spyComponent, testCase, {target: area, signalName: "pinchUpdated"})
             const fingers = touchEvent(timeline)
             fingers.press(0, timeline, from1, 30).press(1, timeline, from2, 30).commit()
             for (let step = 1; step <= 5; ++step) {
                 const f1 = from1 + (to1 - from1) * step / 5
                 const f2 = from2 + (to2 - from2) * step / 5
                 fingers.move(0, timeline, f1, 30).move(1, timeline, f2, 30).commit()
+                tryVerify(() => started.count + updated.count === step, 5000, "the move of the fingers to " + f1 + " and " + f2 + " arrived")
             }
             fingers.release(0, timeline, to1, 30).release(1, timeline, to2, 30).commit()
         }
