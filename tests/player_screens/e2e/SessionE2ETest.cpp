@@ -138,20 +138,23 @@ namespace
             ASSERT_TRUE(waitUntil([&] { return source.title().endsWith(QStringLiteral("accepted")); }))
                 << "the player did not accept the drag";
             if (then == AfterTheDrop::Activate)
-            {
                 ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-                ASSERT_TRUE(player.activate());
-                return;
+            else
+            {
+                // The player is held while the drop lands and its window leaves the screen, as a
+                // player busy for a moment is: it then takes the drop and goes on to load the
+                // file with its window already off the screen.
+                ASSERT_TRUE(player.stop());
+                const bool released = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+                const bool left     = then == AfterTheDrop::Minimise ? player.minimise() : player.showOtherDesktop();
+                ASSERT_TRUE(player.resume());
+                ASSERT_TRUE(released && left);
             }
-            // The player is held while the drop lands and its window leaves the screen, as a
-            // player busy for a moment is: it then takes the drop and goes on to load the file
-            // with its window already off the screen.
-            ASSERT_TRUE(player.stop());
-            const bool released = xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-            const bool left     = then == AfterTheDrop::Minimise ? player.minimise() : player.showOtherDesktop();
-            ASSERT_TRUE(player.resume());
-            ASSERT_TRUE(released && left);
+            // The player reads the files from the source once the drop has reached it; the source
+            // quits when they have been read. Ended sooner, it would take the drop with it.
             ASSERT_TRUE(source.waitForExit()) << "the drop did not land";
+            if (then == AfterTheDrop::Activate)
+                ASSERT_TRUE(player.activate());
         }
 
         // The verdict once the player has logged `count` verifications in all and the window,
