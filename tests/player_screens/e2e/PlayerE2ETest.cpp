@@ -126,13 +126,26 @@ namespace
                    file.read(magic.size()) == magic;
         }
 
+        // Within the tolerance that a badge is found with.
         static QPoint firstPixelOf(const QImage& image, QRect region, QColor colour)
         {
             for (int x = region.left(); x <= region.right(); ++x)
                 for (int y = region.top(); y <= region.bottom(); ++y)
-                    if (countColour(image, QRect(x, y, 1, 1), colour, 6) == 1)
+                    if (countColour(image, QRect(x, y, 1, 1), colour) == 1)
                         return {x, y};
             return {};
+        }
+
+        // The first picture that shows the verdict's badge in `colour`, or a null one when none
+        // came. The badge is to be found in that very picture: the bars may fade out after it.
+        static QImage pictureWithBadge(PlayerSession& player, QColor colour)
+        {
+            QImage shown;
+            const bool found = player.waitForImage([&](const QImage& i) {
+                shown = i;
+                return showsBadge(i, colour);
+            });
+            return found ? shown : QImage();
         }
 
         // Types a name into the save dialog's name field, over the name it shows.
@@ -241,8 +254,8 @@ TEST_F(PlayerE2E, WithoutAFileShowsTheWelcomeScreenUnderItsTitle)
 TEST_F(PlayerE2E, ASignedExportOpensPausedOnItsFirstFrameAndVerifies)
 {
     const auto player = start({media().signedExport});
-    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); })) << player->log().toStdString();
-    const QImage first = player->grab();
+    const QImage first = pictureWithBadge(*player, kInteractive);
+    ASSERT_FALSE(first.isNull()) << player->log().toStdString();
     keep(first, QStringLiteral("verified"));
     EXPECT_EQ(countColour(first, kBadges, kAttention), 0);
     const QImage still = stillPicture(*player);
@@ -261,8 +274,8 @@ TEST_F(PlayerE2E, ASignedExportOpensPausedOnItsFirstFrameAndVerifies)
 TEST_F(PlayerE2E, ATamperedExportSaysSo)
 {
     const auto player = start({media().tampered});
-    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kAttention); })) << player->log().toStdString();
-    const QImage image = player->grab();
+    const QImage image = pictureWithBadge(*player, kAttention);
+    ASSERT_FALSE(image.isNull()) << player->log().toStdString();
     keep(image, QStringLiteral("tampered"));
     player->click(firstPixelOf(image, kBadges, kAttention) + QPoint(10, 4));
     const QRect dialogButtons(170, 300, 500, 300);
@@ -328,9 +341,11 @@ TEST_F(PlayerE2E, KeysPlayStepJumpMuteAndSwitchFullScreen)
     player->key(QStringLiteral("Escape"));
     EXPECT_TRUE(player->waitForImage([&](const QImage&) { return player->geometry().size() == QSize(840, 712); }));
 
-    // The speed sheet, after the digit 5 chose 4x.
+    // The speed sheet, after the digit 5 chose 4x. The window has its own size again, but may
+    // not have drawn at it yet: the picture to compare with is one drawn since.
     player->key(QStringLiteral("5"));
-    const QImage withoutSheet = player->grab();
+    const QImage withoutSheet = stillPicture(*player);
+    ASSERT_FALSE(withoutSheet.isNull()) << "the window did not draw at its own size again";
     player->click(kSpeed);
     EXPECT_TRUE(player->waitForImage([&](const QImage& i) { return changedShare(withoutSheet, i, kSheet) > 0.3; }))
         << "the speed sheet did not open";
