@@ -229,11 +229,11 @@ TEST_F(SessionE2E, EachFileIsDrawnInItsOwnColours)
     ASSERT_EQ(verdictAfter(*player, 1), Verdict::Verified);
     EXPECT_TRUE(samePicture(smallFirst, *player, QStringLiteral("small")));
 
-    // Files of the two sizes in turn, each dropped on a window that drew the other size last.
-    // A window off the screen as the file lands (minimised, or on the desktop the user left) is
-    // brought back once the file is verified: the first picture it draws of the file is the
-    // first it draws at all. Each such drop follows one onto the shown window, which draws the
-    // other size in its own colours whether or not an earlier row went wrong.
+    // Files of the two sizes dropped in turn. A window off the screen as the file lands
+    // (minimised, or on the desktop the user left) is brought back once the file is verified:
+    // the first picture it draws of the file is the first it draws at all. Each such drop comes
+    // right after a drop of the other size onto the shown window, which draws that file in its
+    // own colours whether or not an earlier row went wrong.
     struct Drop
     {
         QString       file;
