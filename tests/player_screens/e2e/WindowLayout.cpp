@@ -27,7 +27,10 @@ namespace ScreensE2E
         player.moveTo(kHelp);
         if (!player.waitForImage([](const QImage& i) { return !helpButtonLit(i); }))
             return false;
+        // Coming from the button, the pointer only enters the picture; the move after it is the
+        // input that brings faded controls back, however long they have been away.
         player.moveTo(kRest);
+        player.moveTo(kRest + QPoint(1, 0));
         return player.waitForImage(helpButtonLit);
     }
 

@@ -28,8 +28,8 @@ namespace ScreensE2E
     // The verdict badge is shown once the colour of a verdict fills part of the badge strip.
     bool showsBadge(const QImage& image, QColor colour);
     // Makes the player screen draw new frames that leave playback alone: the pointer goes onto
-    // the help button, which dims under it, and off again over the picture, where it brings faded
-    // controls back; each time until the button shows it. Whatever the button showed before, at
+    // the help button, which dims under it, and off again over the picture, where its next move
+    // brings faded controls back; each time until the button shows it. Whatever the button showed before, at
     // least one new frame is drawn. The player handles input in order, after what it was told
     // before, so a window that drew this shows the states that the player had reached by then.
     bool redraw(PlayerSession& player);
