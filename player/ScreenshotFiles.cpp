@@ -7,6 +7,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace SecuredPlayer
 {
     namespace
@@ -81,23 +86,76 @@ namespace SecuredPlayer
             }
             return true;
         }
+
+        // Gives the new file the owner and group of the file it replaces (a link is followed, as
+        // the save file follows it), so that the colleagues of a shared folder can still read it.
+        // Only root may give a file away; an ordinary user keeps the group where it is one of
+        // theirs. Where neither can be kept, the file is the user's own, as any new file is.
+        void keepOwnerAndGroup(int descriptor, const QString& path)
+        {
+            struct stat replaced;
+            struct stat written;
+            if (::stat(QFile::encodeName(path).constData(), &replaced) != 0 || ::fstat(descriptor, &written) != 0)
+                return;
+            if (replaced.st_uid == written.st_uid && replaced.st_gid == written.st_gid)
+                return;
+            if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) == 0)
+                return;
+            const QString reason    = qt_error_string(errno);
+            const bool    groupKept = replaced.st_gid == written.st_gid || ::fchown(descriptor, uid_t(-1), replaced.st_gid) == 0;
+            qInfo() << "Screenshot" << path << (groupKept ? "keeps the group but not the owner" : "keeps neither the owner nor the group")
+                    << "of the file it replaces -" << reason;
+        }
+
+        // Makes the written data durable and gives the system's reason when it is not. A network
+        // share over its quota takes every write and refuses only when the data is synced or the
+        // file is closed. The save file syncs but ignores the result, and closes only after the
+        // move, so both are done here first: closing a second descriptor of the file makes the
+        // file system flush it and report, as the last close would. A file system that cannot
+        // sync at all is no failure.
+        QString durabilityFailure(int descriptor)
+        {
+            int synced;
+            do
+                synced = ::fdatasync(descriptor);
+            while (synced != 0 && errno == EINTR);
+            if (synced != 0 && errno != EINVAL && errno != ENOTSUP)
+                return qt_error_string(errno);
+            const int second = ::dup(descriptor);
+            if (second < 0 || ::close(second) != 0)
+                return qt_error_string(errno);
+            return {};
+        }
+
+        // Writes the bytes to a temporary file beside the target and moves it over the target
+        // once it is on disk: a write that fails leaves the file that was there as it was, or no
+        // file, and nothing else. Returns the system's reason for a failure.
+        QString saveWhole(const QString& path, const QByteArray& bytes)
+        {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return file.errorString();
+            keepOwnerAndGroup(file.handle(), path);
+            if (!writeAll(file, bytes))
+                return file.errorString();
+            if (const QString refused = durabilityFailure(file.handle()); !refused.isEmpty())
+            {
+                file.cancelWriting();
+                return refused;
+            }
+            return file.commit() ? QString() : file.errorString();
+        }
     }
 
     bool writeScreenshot(const QImage& image, const QString& path)
     {
-        // Encoded first, then written to a temporary file beside the target and moved over it
-        // once complete: a write that fails leaves the file that was there as it was, or no file,
-        // and nothing else. A file that is replaced keeps its permissions.
+        // Encoded first, so that nothing is written of a picture that does not encode. A file
+        // that is replaced keeps its permissions, owner and group.
         QByteArray encoded;
         QBuffer    buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
-        QImageWriter encoder(&buffer, screenshotFormat(path));
-        QSaveFile    file(path);
-        QString      failure;
-        if (!encoder.write(image))
-            failure = encoder.errorString();
-        else if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, encoded) || !file.commit())
-            failure = file.errorString();
+        QImageWriter  encoder(&buffer, screenshotFormat(path));
+        const QString failure = encoder.write(image) ? saveWhole(path, encoded) : encoder.errorString();
         if (failure.isEmpty())
             return true;
         qWarning() << "Failed to save screenshot" << path << "-" << failure;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace PlayerTest;
 using SecuredPlayer::existingScreenshotFolder;
@@ -98,32 +100,92 @@ namespace
     }
 }
 
-// A write that the disk stops part-way, as a full disk does, leaves the folder as it was: the file
-// it was to replace keeps its content, a new name stays absent, and no temporary file is left.
-// The log gives the system's reason.
-TEST(ScreenshotWrite, AWriteThatTheDiskStopsLeavesTheFolderAsItWas)
+namespace
 {
+    struct ChildWrite
+    {
+        int     exitCode = -1;
+        QString log;
+    };
+
+    // Writes the picture as the player does, in a process of its own, restricted by the writer's
+    // options (a disk with little room, another user) and, when `share` names a call, with the
+    // files of `folder` refused at that call as a share over its quota refuses them.
+    ChildWrite writeInChild(const QString& picture, const QString& target, const QStringList& options,
+                            const QString& folder = {}, const QString& share = {}, const QString& error = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!share.isEmpty())
+        {
+            environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(REFUSING_SHARE));
+            environment.insert(QStringLiteral("REFUSING_SHARE_PATHS"), QFileInfo(folder).canonicalFilePath() + QStringLiteral("/*"));
+            environment.insert(QStringLiteral("REFUSING_SHARE_AT"), share);
+            environment.insert(QStringLiteral("REFUSING_SHARE_ERROR"), error);
+        }
+        QProcess writer;
+        writer.setProcessEnvironment(environment);
+        writer.start(QStringLiteral(WRITE_SCREENSHOT_RESTRICTED), QStringList{picture, target} + options);
+        if (!writer.waitForFinished(60000) || writer.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {writer.exitCode(), QString::fromUtf8(writer.readAllStandardError())};
+    }
+}
+
+// A write that the system refuses leaves the folder as it was: the file it was to replace keeps
+// its content, a new name stays absent, and no temporary file is left. The log gives the system's
+// reason. A disk that fills up refuses a write part-way; a share over its quota takes every write
+// and refuses only when the data is synced, or when the file is closed.
+TEST(ScreenshotWrite, AWriteThatTheSystemRefusesLeavesTheFolderAsItWas)
+{
+    const struct
+    {
+        const char* refusal;
+        QStringList options;
+        QString     share;
+        QString     error;
+        QString     reason;
+    } cases[] = {
+        // Room for 64 KiB, where the picture needs far more.
+        {"disk full", {QStringLiteral("--room"), QStringLiteral("65536")}, {}, {}, QStringLiteral("File too large")},
+        {"quota at sync", {}, QStringLiteral("sync"), QStringLiteral("EDQUOT"), QStringLiteral("Disk quota exceeded")},
+        {"quota at close", {}, QStringLiteral("close"), QStringLiteral("EDQUOT"), QStringLiteral("Disk quota exceeded")},
+        {"error at sync", {}, QStringLiteral("sync"), QStringLiteral("EIO"), QStringLiteral("Input/output error")},
+    };
     QTemporaryDir work;
     const QString picture = work.filePath(QStringLiteral("picture.png"));
     const QString folder  = work.filePath(QStringLiteral("shots"));
     const QString kept    = folder + QStringLiteral("/keep.png");
     ASSERT_TRUE(noise().save(picture));
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(writeFile(kept, "old evidence"));
 
-    for (const QString name : {QStringLiteral("keep.png"), QStringLiteral("new.png")})
+    for (const auto& row : cases)
+        for (const QString name : {QStringLiteral("keep.png"), QStringLiteral("new.png")})
+        {
+            QFile::remove(folder + QStringLiteral("/new.png"));
+            ASSERT_TRUE(writeFile(kept, "old evidence"));
+            const std::string what = std::string(row.refusal) + ", " + name.toStdString();
+            const ChildWrite  run  = writeInChild(picture, folder + QLatin1Char('/') + name, row.options, folder, row.share, row.error);
+            EXPECT_EQ(run.exitCode, 1) << what << "\n" << run.log.toStdString();
+            EXPECT_TRUE(run.log.contains(QStringLiteral("Failed to save screenshot")) && run.log.contains(row.reason))
+                << what << "\n" << run.log.toStdString();
+            EXPECT_EQ(listing(folder), QStringList{QStringLiteral("keep.png")}) << what;
+            EXPECT_EQ(contentOf(kept), "old evidence") << what;
+        }
+}
+
+// Some file systems cannot sync at all and say so; a screenshot is saved there all the same.
+TEST(ScreenshotWrite, AFileSystemThatCannotSyncStillTakesTheScreenshot)
+{
+    QTemporaryDir work;
+    const QString picture = work.filePath(QStringLiteral("picture.png"));
+    const QString kept    = work.filePath(QStringLiteral("keep.png"));
+    ASSERT_TRUE(noise().save(picture));
+    for (const QString error : {QStringLiteral("EINVAL"), QStringLiteral("ENOTSUP")})
     {
-        // Room for 64 KiB, where the picture needs far more.
-        QProcess writer;
-        writer.start(QStringLiteral(WRITE_SCREENSHOT_LIMITED), {picture, folder + QLatin1Char('/') + name, QStringLiteral("65536")});
-        ASSERT_TRUE(writer.waitForFinished(60000));
-        const QString log = QString::fromUtf8(writer.readAllStandardError());
-        EXPECT_EQ(writer.exitStatus(), QProcess::NormalExit) << name.toStdString();
-        EXPECT_EQ(writer.exitCode(), 1) << log.toStdString();
-        EXPECT_TRUE(log.contains(QStringLiteral("Failed to save screenshot")) && log.contains(QStringLiteral("File too large")))
-            << log.toStdString();
-        EXPECT_EQ(listing(folder), QStringList{QStringLiteral("keep.png")}) << name.toStdString();
-        EXPECT_EQ(contentOf(kept), "old evidence") << name.toStdString();
+        ASSERT_TRUE(writeFile(kept, "old evidence"));
+        const ChildWrite run = writeInChild(picture, kept, {}, work.path(), QStringLiteral("sync"), error);
+        EXPECT_EQ(run.exitCode, 0) << error.toStdString() << "\n" << run.log.toStdString();
+        EXPECT_EQ(QImage(kept).convertToFormat(QImage::Format_RGB32), noise()) << error.toStdString();
     }
 }
 
@@ -148,6 +210,65 @@ TEST(ScreenshotWrite, AReplacedFileKeepsItsPermissions)
     EXPECT_EQ(permissionsOf(kept), ownOnly);
     EXPECT_EQ(permissionsOf(fresh), fs::perms(0666 & ~umaskNow));
     EXPECT_EQ(listing(folder.path()), (QStringList{QStringLiteral("keep.png"), QStringLiteral("new.png")}));
+}
+
+// A replaced file keeps its owner and group where the writer may give them: root keeps both, also
+// for the file that a link points to; an ordinary user keeps a group of theirs, so that a shared
+// evidence folder stays readable to its group. Where the group cannot be kept, the file is saved
+// all the same, as the user's own.
+TEST(ScreenshotWrite, AReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of other owners are made only as root";
+    constexpr uid_t kRoot = 0, kNobody = 65534;
+    constexpr gid_t kUsers = 100, kNoGroup = 65534;
+    const QStringList inUsers{QStringLiteral("--user"), QStringLiteral("65534:65534,100")};
+    const struct
+    {
+        const char* writer;
+        QStringList options;
+        uid_t       owner;
+        mode_t      mode;
+        bool        throughLink;
+        uid_t       ownerAfter;
+        gid_t       groupAfter;
+    } cases[] = {
+        {"root", {}, kNobody, 0640, false, kNobody, kUsers},
+        {"root, through a link", {}, kNobody, 0640, true, kNobody, kUsers},
+        {"the owner, in the file's group", inUsers, kNobody, 0640, false, kNobody, kUsers},
+        {"another user of the file's group", inUsers, kRoot, 0660, false, kNobody, kUsers},
+        {"the owner, no longer in the file's group", {QStringLiteral("--user"), QStringLiteral("65534:65534")}, kNobody, 0640, false, kNobody, kNoGroup},
+    };
+    QTemporaryDir work;
+    const QString picture = work.filePath(QStringLiteral("picture.png"));
+    const QString folder  = work.filePath(QStringLiteral("shared"));
+    const QString own     = folder + QStringLiteral("/own.png");
+    const QString link    = folder + QStringLiteral("/link.png");
+    ASSERT_TRUE(noise().save(picture));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(work.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(picture).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+
+    for (const auto& row : cases)
+    {
+        QFile::remove(link);
+        ASSERT_TRUE(writeFile(own, "old evidence"));
+        ASSERT_EQ(::chown(QFile::encodeName(own).constData(), row.owner, kUsers), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), row.mode), 0);
+        if (row.throughLink)
+            ASSERT_TRUE(QFile::link(QStringLiteral("own.png"), link));
+
+        const ChildWrite run = writeInChild(picture, row.throughLink ? link : own, row.options);
+        EXPECT_EQ(run.exitCode, 0) << row.writer << "\n" << run.log.toStdString();
+        struct stat after;
+        ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, row.ownerAfter) << row.writer;
+        EXPECT_EQ(after.st_gid, row.groupAfter) << row.writer;
+        EXPECT_EQ(after.st_mode & 07777, row.mode) << row.writer;
+        EXPECT_EQ(QImage(own).convertToFormat(QImage::Format_RGB32), noise()) << row.writer;
+        EXPECT_EQ(QFileInfo(link).isSymLink(), row.throughLink) << row.writer;
+    }
 }
 
 // A screenshot is proposed in a folder that exists: the remembered one while it does, else the

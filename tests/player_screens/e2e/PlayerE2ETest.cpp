@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,9 @@ namespace
     const QPoint kNameField(342, 483), kSave(536, 528);
     const QRect  kNameFieldText(224, 470, 238, 26);
     const QRect  kModal(170, 100, 500, 580);
+    // The title of the snack bar in the bottom-right corner, and its cross.
+    const QRect  kSnackBarTitle(488, 614, 200, 24);
+    const QPoint kSnackBarClose(788, 646);
 
     struct Media
     {
@@ -80,11 +84,12 @@ namespace
     class PlayerE2E : public ::testing::Test
     {
     protected:
-        std::unique_ptr<PlayerSession> start(const QStringList& arguments, bool withPicturesFolder = true)
+        std::unique_ptr<PlayerSession> start(const QStringList& arguments, bool withPicturesFolder = true,
+                                             const QProcessEnvironment& environment = {})
         {
             if (withPicturesFolder)
                 QDir(home()).mkpath(QStringLiteral("Pictures"));
-            auto session = std::make_unique<PlayerSession>(home(), arguments);
+            auto session = std::make_unique<PlayerSession>(home(), arguments, environment);
             EXPECT_TRUE(session->waitForWindow());
             return session;
         }
@@ -187,6 +192,13 @@ namespace
             if (runs.size() != 3 || runs[0].second - runs[0].first < 20)
                 return std::nullopt;
             return Question{{x, (runs[0].first + runs[0].second) / 2}, {x, (runs[1].first + runs[2].second) / 2}};
+        }
+
+        // Whether the snack bar that says a screenshot was not saved shows in the window's
+        // bottom-right corner: its title in the attention colour.
+        static bool showsSaveFailure(const QImage& image)
+        {
+            return countColour(image, kSnackBarTitle, kAttention) > 60;
         }
 
         // Whether the save dialog shows, not dimmed behind a question: its Save button in its own
@@ -526,6 +538,62 @@ TEST_F(PlayerE2E, AScreenshotReplacesAFileOnlyWhenTheUserAgrees)
     player->key(QStringLiteral("Escape"));
     ASSERT_TRUE(saveDialogClosed(*player, shown));
     EXPECT_EQ(contentOf(proposed), otherData);
+}
+
+// On a share over its quota every write is taken, and the error comes back only when the data is
+// synced: the screenshot is not saved, and the player says so. The file it was to replace keeps
+// its content, a new name stays absent, and the share's folder is not proposed next time.
+TEST_F(PlayerE2E, AScreenshotThatTheShareRefusesAtTheSyncIsNotSaved)
+{
+    const QString    share = home() + QStringLiteral("/share/");
+    const QByteArray evidence("old evidence, 24 bytes.\n");
+    ASSERT_TRUE(QDir().mkpath(share));
+    ASSERT_NO_FATAL_FAILURE(writeContent(share + QStringLiteral("keep.png"), evidence));
+    QProcessEnvironment overQuota;
+    overQuota.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(REFUSING_SHARE));
+    overQuota.insert(QStringLiteral("REFUSING_SHARE_PATHS"), share + QLatin1Char('*'));
+    overQuota.insert(QStringLiteral("REFUSING_SHARE_AT"), QStringLiteral("sync"));
+    overQuota.insert(QStringLiteral("REFUSING_SHARE_ERROR"), QStringLiteral("EDQUOT"));
+    const auto player = start({media().signedExport}, true, overQuota);
+    ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
+
+    // Each refusal is logged with the system's reason and shown in the snack bar, which the
+    // user then closes.
+    const auto refused = [&](int count, const QString& label) {
+        EXPECT_TRUE(waitUntil([&] { return player->log().count(QStringLiteral("Disk quota exceeded")) == count; }))
+            << player->log().toStdString();
+        EXPECT_EQ(player->log().count(QStringLiteral("Failed to save screenshot")), count) << player->log().toStdString();
+        ASSERT_TRUE(player->waitForImage(showsSaveFailure)) << "no snack bar for " << label.toStdString();
+        keep(player->grab(), QStringLiteral("not-saved-") + label);
+        player->click(kSnackBarClose);
+        ASSERT_TRUE(player->waitForImage([](const QImage& i) { return !showsSaveFailure(i); }));
+    };
+
+    const QImage shown = openSaveDialog(*player);
+    ASSERT_FALSE(shown.isNull()) << "the save dialog did not open";
+    typeName(*player, share + QStringLiteral("keep.png"));
+    player->click(kSave);
+    const std::optional<Question> question = replaceQuestion(*player);
+    ASSERT_TRUE(question) << "no question before keep.png was replaced";
+    player->click(question->replace);
+    ASSERT_TRUE(saveDialogClosed(*player, shown)) << "Replace did not close the dialogs";
+    ASSERT_NO_FATAL_FAILURE(refused(1, QStringLiteral("keep")));
+    EXPECT_EQ(contentOf(share + QStringLiteral("keep.png")), evidence);
+
+    ASSERT_FALSE(openSaveDialog(*player).isNull());
+    typeName(*player, share + QStringLiteral("new.png"));
+    player->click(kSave);
+    ASSERT_TRUE(saveDialogClosed(*player, shown));
+    ASSERT_NO_FATAL_FAILURE(refused(2, QStringLiteral("new")));
+    EXPECT_EQ(QDir(share).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.png")});
+    EXPECT_EQ(contentOf(share + QStringLiteral("keep.png")), evidence);
+
+    // The empty pictures folder is proposed again, not the share.
+    ASSERT_FALSE(openSaveDialog(*player).isNull());
+    EXPECT_TRUE(player->waitForImage([](const QImage& i) {
+        return countColour(i, kDialogFiles, Qt::white, 2) == kDialogFiles.width() * kDialogFiles.height();
+    })) << "the dialog did not open in the pictures folder";
+    player->key(QStringLiteral("Escape"));
 }
 
 // A name without a name writes nothing: a blank one brings the dialog back with the proposed

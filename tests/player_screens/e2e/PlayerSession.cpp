@@ -56,12 +56,13 @@ namespace ScreensE2E
         return process.waitForFinished(10000) && process.exitCode() == 0;
     }
 
-    PlayerSession::PlayerSession(const QString& home, const QStringList& arguments)
-        : PlayerSession(home, QStringLiteral(SECURED_PLAYER_PROGRAM), arguments, QStringLiteral("^Vemo Media Player"))
+    PlayerSession::PlayerSession(const QString& home, const QStringList& arguments, const QProcessEnvironment& environment)
+        : PlayerSession(home, QStringLiteral(SECURED_PLAYER_PROGRAM), arguments, QStringLiteral("^Vemo Media Player"), environment)
     {
     }
 
-    PlayerSession::PlayerSession(const QString& home, const QString& program, const QStringList& arguments, const QString& windowName)
+    PlayerSession::PlayerSession(const QString& home, const QString& program, const QStringList& arguments, const QString& windowName,
+                                 const QProcessEnvironment& added)
         : m_home(home), m_windowName(windowName)
     {
         installBrowserStandIn(home);
@@ -76,6 +77,7 @@ namespace ScreensE2E
         for (const char* name : {"QT_QUICK_BACKEND", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
                                  "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "BROWSER", "DEFAULT_BROWSER"})
             environment.remove(QString::fromLatin1(name));
+        environment.insert(added);
         m_process.setProcessEnvironment(environment);
         m_process.setWorkingDirectory(home);
         m_process.setProcessChannelMode(QProcess::MergedChannels);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -33,12 +34,14 @@ namespace ScreensE2E
     class PlayerSession
     {
     public:
-        // Starts the program with `arguments` in the home folder `home`; the links it opens are
-        // written, one a line, to `<home>/opened-links.txt` by a stand-in for the browser.
-        PlayerSession(const QString& home, const QStringList& arguments);
+        // Starts the program with `arguments` in the home folder `home`, with `environment` added
+        // to its own; the links it opens are written, one a line, to `<home>/opened-links.txt` by
+        // a stand-in for the browser.
+        PlayerSession(const QString& home, const QStringList& arguments, const QProcessEnvironment& environment = {});
         // Another program in the same setting (a player to compare with), its window found by
         // `windowName`, a regular expression for xdotool's search.
-        PlayerSession(const QString& home, const QString& program, const QStringList& arguments, const QString& windowName);
+        PlayerSession(const QString& home, const QString& program, const QStringList& arguments, const QString& windowName,
+                      const QProcessEnvironment& environment = {});
         ~PlayerSession();
         PlayerSession(const PlayerSession&)            = delete;
         PlayerSession& operator=(const PlayerSession&) = delete;
