@@ -1,5 +1,6 @@
 #include "Printers.hpp"
 #include "ControllerFixture.hpp"
+#include "RefusingShare.hpp"
 #include "ScreenshotFiles.hpp"
 
 #include <QDir>
@@ -116,12 +117,7 @@ namespace
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!share.isEmpty())
-        {
-            environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(REFUSING_SHARE));
-            environment.insert(QStringLiteral("REFUSING_SHARE_PATHS"), QFileInfo(folder).canonicalFilePath() + QStringLiteral("/*"));
-            environment.insert(QStringLiteral("REFUSING_SHARE_AT"), share);
-            environment.insert(QStringLiteral("REFUSING_SHARE_ERROR"), error);
-        }
+            environment.insert(TestSupport::refusingShare(QFileInfo(folder).canonicalFilePath() + QStringLiteral("/*"), share, error));
         QProcess writer;
         writer.setProcessEnvironment(environment);
         writer.start(QStringLiteral(WRITE_SCREENSHOT_RESTRICTED), QStringList{picture, target} + options);

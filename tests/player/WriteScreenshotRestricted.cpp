@@ -37,8 +37,9 @@ namespace
     bool becomeUser(const QString& user)
     {
         const QStringList  ids   = user.split(QLatin1Char(':'));
-        bool               valid = ids.size() == 2;
-        const uid_t        uid   = ids.first().toUInt(valid ? &valid : nullptr);
+        bool               isUid = false;
+        const uid_t        uid   = ids.first().toUInt(&isUid);
+        bool               valid = ids.size() == 2 && isUid;
         std::vector<gid_t> groups;
         for (const QString& group : ids.value(1).split(QLatin1Char(',')))
         {

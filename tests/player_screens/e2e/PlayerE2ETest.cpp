@@ -5,6 +5,8 @@
 #include "SignedExports.hpp"
 #include "WindowLayout.hpp"
 
+#include "RefusingShare.hpp"
+
 #include "MediaFiles.hpp"
 #include "TempDir.hpp"
 
@@ -199,6 +201,12 @@ namespace
         static bool showsSaveFailure(const QImage& image)
         {
             return countColour(image, kSnackBarTitle, kAttention) > 60;
+        }
+
+        // Whether the save dialog's list of files is empty: white all over.
+        static bool showsEmptyFolder(const QImage& image)
+        {
+            return countColour(image, kDialogFiles, Qt::white, 2) == kDialogFiles.width() * kDialogFiles.height();
         }
 
         // Whether the save dialog shows, not dimmed behind a question: its Save button in its own
@@ -549,11 +557,8 @@ TEST_F(PlayerE2E, AScreenshotThatTheShareRefusesAtTheSyncIsNotSaved)
     const QByteArray evidence("old evidence, 24 bytes.\n");
     ASSERT_TRUE(QDir().mkpath(share));
     ASSERT_NO_FATAL_FAILURE(writeContent(share + QStringLiteral("keep.png"), evidence));
-    QProcessEnvironment overQuota;
-    overQuota.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(REFUSING_SHARE));
-    overQuota.insert(QStringLiteral("REFUSING_SHARE_PATHS"), share + QLatin1Char('*'));
-    overQuota.insert(QStringLiteral("REFUSING_SHARE_AT"), QStringLiteral("sync"));
-    overQuota.insert(QStringLiteral("REFUSING_SHARE_ERROR"), QStringLiteral("EDQUOT"));
+    const QProcessEnvironment overQuota =
+        TestSupport::refusingShare(share + QLatin1Char('*'), QStringLiteral("sync"), QStringLiteral("EDQUOT"));
     const auto player = start({media().signedExport}, true, overQuota);
     ASSERT_TRUE(player->waitForImage([](const QImage& i) { return showsBadge(i, kInteractive); }));
 
@@ -590,9 +595,7 @@ TEST_F(PlayerE2E, AScreenshotThatTheShareRefusesAtTheSyncIsNotSaved)
 
     // The empty pictures folder is proposed again, not the share.
     ASSERT_FALSE(openSaveDialog(*player).isNull());
-    EXPECT_TRUE(player->waitForImage([](const QImage& i) {
-        return countColour(i, kDialogFiles, Qt::white, 2) == kDialogFiles.width() * kDialogFiles.height();
-    })) << "the dialog did not open in the pictures folder";
+    EXPECT_TRUE(player->waitForImage(showsEmptyFolder)) << "the dialog did not open in the pictures folder";
     player->key(QStringLiteral("Escape"));
 }
 
@@ -622,9 +625,7 @@ TEST_F(PlayerE2E, ABlankNameOrAFolderWritesNoNamelessScreenshot)
     typeName(*player, QStringLiteral("shots/"));
     player->click(kSave);
     // The empty folder shows: nothing in the list.
-    ASSERT_TRUE(player->waitForImage([](const QImage& i) {
-        return countColour(i, kDialogFiles, Qt::white, 2) == kDialogFiles.width() * kDialogFiles.height();
-    })) << "the folder did not open";
+    ASSERT_TRUE(player->waitForImage(showsEmptyFolder)) << "the folder did not open";
     typeName(*player, QStringLiteral("after.png"));
     player->click(kSave);
     ASSERT_TRUE(saveDialogClosed(*player, later));
